@@ -7,6 +7,7 @@
 #include "picture/errors.h"
 #include "rules/catalogue.h"
 #include "rules/numbers.h"
+#include "rules/playable.h"
 #include "rules/playhelp.h"
 #include "rules/strtoint.h"
 #include "ui/dialogs.h"
@@ -142,7 +143,7 @@ TFlatButton* CreatePaletteButton(QWidget* APanel, const QRect& AGeometry, TColor
 }
 
 void TGame::CreateGame(int i) {
-  if (FColorsList->Count() > MaxColors) {
+  if (TooManyColors(FColorsList->Count())) {
     //: %1: the picture's number; %2: the most colours a picture may have (10)
     FatalStop(QCoreApplication::translate(
                   "TGame",

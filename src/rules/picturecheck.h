@@ -33,6 +33,10 @@ enum class TProblemKind {
   TooLarge,        // parts beyond 640 x 480 cannot be seen or clicked
 };
 
+// Whether a problem keeps the picture from being played to the end: the game
+// refuses it, or it can never be solved. The rest are warnings.
+bool IsFatal(TProblemKind AKind);
+
 struct TPictureProblem {
   TProblemKind kind;
   TPoint point;      // where it shows first
