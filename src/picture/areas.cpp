@@ -143,12 +143,22 @@ class TRunDistances {
 
   // Orders the runs row by row, left to right, for RunAt.
   void IndexRows() {
-    std::sort(Runs.begin(), Runs.end(), [](const TRun& a, const TRun& b) {
-      return a.Row != b.Row ? a.Row < b.Row : a.Left < b.Left;
-    });
     RowStart.assign(size_t(H) + 1, 0);
     for (const TRun& run : Runs) ++RowStart[size_t(run.Row) + 1];
     for (size_t y = 0; y < size_t(H); ++y) RowStart[y + 1] += RowStart[y];
+    // By rows, then by x within a row: a row holds few runs.
+    std::vector<TRun> byRow(Runs.size());
+    std::vector<size_t> next(RowStart.begin(), RowStart.end() - 1);
+    for (const TRun& run : Runs) byRow[next[size_t(run.Row)]++] = run;
+    for (size_t y = 0; y < size_t(H); ++y) {
+      const auto first = byRow.begin() + ptrdiff_t(RowStart[y]);
+      const auto last = byRow.begin() + ptrdiff_t(RowStart[y + 1]);
+      for (auto i = first; i != last; ++i)
+        std::rotate(std::upper_bound(first, i, *i,
+                                     [](const TRun& a, const TRun& b) { return a.Left < b.Left; }),
+                    i, i + 1);
+    }
+    Runs.swap(byRow);
   }
 
   // The run holding APoint, or -1 on black, outside or in an area not added.
