@@ -162,7 +162,11 @@ class TAreaWalker {
       row[b0] |= uint8_t(first & last);
     } else {
       row[b0] |= first;
-      std::memset(row + b0 + 1, 0xFF, size_t(b1 - b0 - 1));
+      // Eight bytes at a time: a row's bits are short, and a call to memset
+      // for each span costs more than the stores.
+      int32_t b = b0 + 1;
+      for (const uint64_t all = ~uint64_t(0); b + 8 <= b1; b += 8) std::memcpy(row + b, &all, 8);
+      for (; b < b1; ++b) row[b] = 0xFF;
       row[b1] |= last;
     }
     if (AFrom < FRowFirst[size_t(AY)]) FRowFirst[size_t(AY)] = AFrom;
@@ -193,13 +197,20 @@ struct TAreaWalker::TRow {
     return (Pixels[x] == Color) == Surface;
   }
 
-  // The first x from AX on that is not inside (or Width). Whole 32-pixel and
-  // 8-pixel blocks are tested at once; the 32-pixel test only says whether the
+  // The first x from AX on that is not inside (or Width). Whole 64-, 32- and
+  // 8-pixel blocks are tested at once; the larger tests only say whether the
   // run ends in the block, the 8-pixel blocks find where.
   [[gnu::always_inline]] int32_t RunRight(int32_t AX) const {
     int32_t x = AX;
     while ((x & 7) != 0 && x < Width && Inside(x)) ++x;
     if ((x & 7) != 0) return x;
+    for (; x + 64 <= Width; x += 64) {
+      uint64_t walked;
+      std::memcpy(&walked, Walked + (x >> 3), 8);
+      if (walked || TBlocks::template Any32<Surface>(Pixels + x, Color) ||
+          TBlocks::template Any32<Surface>(Pixels + x + 32, Color))
+        break;
+    }
     for (; x + 32 <= Width; x += 32) {
       uint32_t walked;
       std::memcpy(&walked, Walked + (x >> 3), 4);
