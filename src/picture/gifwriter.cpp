@@ -12,7 +12,9 @@ void Put16(TGifBytes& AOut, uint16_t AValue) {
   AOut.push_back(uint8_t(AValue >> 8));
 }
 
-// A block's fixed leading bytes, with room reserved for what follows them.
+// A block's fixed leading bytes, with room reserved for what follows them. A
+// vector made from a brace list and then grown has GCC 12 warn at -O3 of
+// copies out of its bounds that cannot happen.
 TGifBytes Start(std::initializer_list<uint8_t> AHead, size_t ARest) {
   TGifBytes out;
   out.reserve(AHead.size() + ARest);
