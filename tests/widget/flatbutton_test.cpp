@@ -16,15 +16,11 @@
 #include <vector>
 
 #include "game/game.h"
+#include "printers.h"
 #include "seen.h"
 #include "ui/mainwindow.h"
 
 using namespace tintbox;
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,5 +1,5 @@
 // What the widget tests see on the screen: helpers shared by the tests of the
-// main window's controls (defined in mainwindow_test.cpp).
+// main window's controls.
 #pragma once
 
 #include <gtest/gtest.h>
