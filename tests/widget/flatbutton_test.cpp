@@ -115,10 +115,7 @@ class FlatButtonTest : public ::testing::Test {
     // The panel: an alien child painting its own background, as on the main window.
     Panel = new QWidget(Window.get());
     Panel->setGeometry(10, 10, 400, 180);
-    Panel->setAutoFillBackground(true);
-    QPalette P = Panel->palette();
-    P.setColor(QPalette::Window, PanelColor);
-    Panel->setPalette(P);
+    seen::FillWith(Panel, PanelColor);
   }
 
   void TearDown() override {

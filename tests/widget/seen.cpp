@@ -18,6 +18,13 @@ std::string Describe(const QRect& R) {
       .toStdString();
 }
 
+void FillWith(QWidget* AWidget, const QColor& AColor) {
+  AWidget->setAutoFillBackground(true);
+  QPalette palette = AWidget->palette();
+  palette.setColor(QPalette::Window, AColor);
+  AWidget->setPalette(palette);
+}
+
 void ShowAndWait(QWidget* AWindow) {
   AWindow->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(AWindow));

@@ -30,6 +30,9 @@ inline QRgb Rgb(TColor C) {
 QString Name(QRgb AColor);
 std::string Describe(const QRect& R);
 
+// AWidget paints its own background in AColor.
+void FillWith(QWidget* AWidget, const QColor& AColor);
+
 // Shows AWindow and waits until it is exposed.
 void ShowAndWait(QWidget* AWindow);
 // What the screen shows of AControl's rectangle now: the window's painted
