@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rules/colorslist.h"
 #include "rules/random.h"
@@ -86,6 +87,9 @@ class TGame {
   std::string FProgramFile;
   std::optional<std::string> FFolder;
   std::unique_ptr<TColorsList> FColorsList;
+  // The palette's buttons in order, children of the panel (which frees them
+  // with the window) from one CreateGame to the next LoadPicture.
+  std::vector<TFlatButton*> FPalette;
   bool FNumbers = false;
   // While CreateGame selects the first colour, which plays no note.
   bool FPreselecting = false;

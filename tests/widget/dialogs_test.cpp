@@ -17,19 +17,15 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <optional>
 
+#include "fakedialogs.h"
+#include "printers.h"
 #include "seen.h"
 #include "ui/application.h"
 #include "widgets/flatbutton.h"
 
 using namespace tintbox;
 using tintbox::seen::Describe;
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 
@@ -368,31 +364,19 @@ TEST(InputQuery, ControlCharacterPromptHidesTheText) {
   EXPECT_EQ(Plain.Edit()->echoMode(), QLineEdit::Normal) << "a one-character prompt is plain";
 }
 
-class FakeDialogs : public TDialogProvider {
- public:
-  void ShowPlainMessage(const QString& AText) override { Messages << AText; }
-  bool InputQuery(const QString& ACaption, const QString&, QString& AValue) override {
-    Captions << ACaption;
-    if (!Answer) return false;
-    AValue = *Answer;
-    return true;
-  }
-  void ShowException(const QString& AText) override { Errors << AText; }
-  QStringList Messages, Captions, Errors;
-  std::optional<QString> Answer;
-};
-
 TEST(DialogProvider, CallersCanBeAnsweredWithoutDialogs) {
-  FakeDialogs Fake;
+  test::TFakeDialogs Fake;
   SetDialogProvider(&Fake);
   ShowPlainMessage("Нет картинок");
   Fake.Answer = "9";
   EXPECT_EQ(AskText("Выбор картинки", "Номер:", "2"), "9");
-  Fake.Answer.reset();
+  Fake.Confirm = false;
   EXPECT_EQ(AskText("Выбор картинки", "Номер:", "2"), "2");
   SetDialogProvider(nullptr);
   EXPECT_EQ(Fake.Messages, QStringList{"Нет картинок"});
-  EXPECT_EQ(Fake.Captions, QStringList({"Выбор картинки", "Выбор картинки"}));
+  ASSERT_EQ(Fake.Queries.size(), 2u);
+  EXPECT_EQ(Fake.Queries[0].Caption, "Выбор картинки");
+  EXPECT_EQ(Fake.Queries[1].Caption, "Выбор картинки");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(&DialogProvider() == &Fake, false);
 }

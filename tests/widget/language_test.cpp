@@ -25,17 +25,15 @@
 #include <set>
 #include <vector>
 
+#include "fakedialogs.h"
 #include "game/game.h"
 #include "picture/bmpwriter.h"
+#include "printers.h"
 #include "rules/random.h"
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"
 
 using namespace tintbox;
-
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 
@@ -75,21 +73,6 @@ const TTexts Languages[] = {
      "Geen kleurplaten gevonden. Het programma wordt nu afgesloten."},
 };
 
-// Answers the dialogs without showing them and remembers what they showed.
-class TRecordedDialogs : public TDialogProvider {
- public:
-  QStringList Messages;
-  QString Caption, Prompt;
-
-  void ShowPlainMessage(const QString& AText) override { Messages << AText; }
-  bool InputQuery(const QString& ACaption, const QString& APrompt, QString&) override {
-    Caption = ACaption;
-    Prompt = APrompt;
-    return false;
-  }
-  void ShowException(const QString& AText) override { ADD_FAILURE() << AText.toStdString(); }
-};
-
 // What the game shows in the language installed now: the number box, the
 // example window's caption, the no-pictures and the too-many-colours messages.
 struct TShown {
@@ -115,7 +98,8 @@ TShown Shown() {
   WriteFile(Root + "/many/1.bmp",
             Bmp24(11, 1, [](int32_t X, int32_t) { return TColor(0x101010 * uint32_t(X + 1)); }));
 
-  TRecordedDialogs Dialogs;
+  test::TFakeDialogs Dialogs;
+  Dialogs.Confirm = false;
   SetDialogProvider(&Dialogs);
   TRandom Random(1);
   const auto Play = [&](const char* AFolder, const std::function<void(TForm1&, TGame&)>& AThen) {
@@ -148,8 +132,11 @@ TShown Shown() {
     Game.exClick();
   });
   SetDialogProvider(nullptr);
-  S.NumberBoxTitle = Dialogs.Caption;
-  S.NumberBoxPrompt = Dialogs.Prompt;
+  EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join("; ").toStdString();
+  if (!Dialogs.Queries.empty()) {
+    S.NumberBoxTitle = Dialogs.Queries.back().Caption;
+    S.NumberBoxPrompt = Dialogs.Queries.back().Prompt;
+  }
   return S;
 }
 

@@ -1,0 +1,51 @@
+// The dialogs as the widget tests answer them: without showing anything, and
+// remembering what was shown and asked.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "ui/dialogs.h"
+
+namespace tintbox::test {
+
+class TFakeDialogs : public TDialogProvider {
+ public:
+  struct TQuery {
+    QString Caption, Prompt, Preset;
+  };
+
+  QStringList Messages;  // the plain messages, in order
+  QStringList Errors;    // the error box's texts, in order
+  std::vector<TQuery> Queries;
+  // The input box's answer: confirmed with Answer, or cancelled.
+  bool Confirm = true;
+  QString Answer;
+  // Runs while a plain message shows, before it is dismissed.
+  std::function<void()> WhileMessageShows;
+
+  void ShowPlainMessage(const QString& AText) override {
+    Messages << AText;
+    if (WhileMessageShows) WhileMessageShows();
+  }
+  bool InputQuery(const QString& ACaption, const QString& APrompt, QString& AValue) override {
+    Queries.push_back({ACaption, APrompt, AValue});
+    if (!Confirm) return false;
+    AValue = Answer;
+    return true;
+  }
+  void ShowException(const QString& AText) override { Errors << AText; }
+
+  void Reset() {
+    Messages.clear();
+    Errors.clear();
+    Queries.clear();
+    Confirm = true;
+    Answer.clear();
+    WhileMessageShows = nullptr;
+  }
+};
+
+}  // namespace tintbox::test
