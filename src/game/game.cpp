@@ -362,12 +362,14 @@ bool TGame::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
 
 void TGame::PrintPicture() {
   // Nothing is open while a picture loads or when none could be.
-  const TBitmap* picture = Form1.im->Picture().Bitmap();
-  if (!Form1.im->isVisible() || !picture) return;
+  if (!Form1.im->isVisible() || !Form1.im->Picture().Bitmap()) return;
   const TModalResult answer = AskQuestion(QCoreApplication::translate(
       "TGame",
       "Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет "
       "напечатана такой, какой она раскрашена сейчас."));
+  // The picture as it is once the question is answered.
+  const TBitmap* picture = Form1.im->Picture().Bitmap();
+  if (!picture) return;
   if (answer == mrYes)
     PrintPage(*BlankPage(*picture), Form1.index->Tag);
   else if (answer == mrNo)
