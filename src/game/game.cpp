@@ -8,9 +8,11 @@
 #include "rules/catalogue.h"
 #include "rules/numbers.h"
 #include "rules/playhelp.h"
+#include "rules/printpage.h"
 #include "rules/strtoint.h"
 #include "ui/dialogs.h"
 #include "ui/examplewindow.h"
+#include "ui/printpage.h"
 
 namespace tintbox {
 
@@ -29,6 +31,8 @@ constexpr int KeyCyrillicEr = 0x0420;
 constexpr int KeyCyrillicTe = 0x0422;
 // The letter on the M key of a Russian keyboard layout (Ь).
 constexpr int KeyCyrillicSoftSign = 0x042C;
+// The letter on the P key of a Russian keyboard layout (З).
+constexpr int KeyCyrillicZe = 0x0417;
 
 }  // namespace
 
@@ -293,6 +297,13 @@ void TGame::indexClick() {
 }
 
 bool TGame::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  // Ctrl+P prints, as everywhere on the desktop.
+  if ((Key == Qt::Key_P || Key == KeyCyrillicZe) &&
+      (Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) ==
+          Qt::ControlModifier) {
+    PrintPicture();
+    return true;
+  }
   // With Ctrl, Alt or the logo key a key is the desktop's, not the game's.
   if (Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (Key >= Qt::Key_0 && Key <= Qt::Key_9) {
@@ -330,6 +341,22 @@ bool TGame::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     default:
       return false;
   }
+}
+
+void TGame::PrintPicture() {
+  // Nothing is open while a picture loads or when none could be.
+  if (!Form1.im->isVisible() || !Form1.im->Picture().Bitmap()) return;
+  const TModalResult answer = AskQuestion(QCoreApplication::translate(
+      "TGame",
+      "Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет "
+      "напечатана такой, какой она раскрашена сейчас."));
+  // The picture as it is once the question is answered.
+  const TBitmap* picture = Form1.im->Picture().Bitmap();
+  if (!picture) return;
+  if (answer == mrYes)
+    PrintPage(*BlankPage(*picture), Form1.index->Tag);
+  else if (answer == mrNo)
+    PrintPage(*picture, Form1.index->Tag);
 }
 
 void TGame::exClick() {

@@ -160,6 +160,76 @@ TEST(MessageForm, CtrlCCopiesTheWholeForm) {
       << "got " << QGuiApplication::clipboard()->text().toStdString();
 }
 
+// A question: Yes, No and Cancel side by side in a centred row, as wide as
+// the widest caption needs.
+TEST(QuestionForm, AButtonRowInDialogUnits) {
+  const QString Text = QStringLiteral("Напечатать пустую страницу?");
+  TMessageForm Form(Text, nullptr, {mrYes, mrNo, mrCancel});
+  const TUnits U = UnitsOf(Form);
+  const QFontMetrics M(Form.font(), &Form);
+  const int HM = Round(8, U.AvgW, 4), VM = Round(8, U.LineH, 8), VS = Round(10, U.LineH, 8);
+  const int Gap = Round(4, U.AvgW, 4);
+  int BW = Round(50, U.AvgW, 4);
+  for (const char* Caption : {"Yes", "No", "Cancel"})
+    BW = std::max(BW, M.horizontalAdvance(Caption) + 8);
+  const int BH = Round(14, U.LineH, 8);
+  const QRect T =
+      M.boundingRect(QRect(0, 0, QGuiApplication::primaryScreen()->geometry().width() / 2, 0),
+                     Qt::AlignLeft | Qt::TextWordWrap | Qt::TextExpandTabs, Text);
+  const int Row = 3 * BW + 2 * Gap;
+  const int CW = std::max(T.width(), Row) + 2 * HM;
+  EXPECT_EQ(Form.size(), QSize(CW, T.height() + BH + VS + 2 * VM));
+  struct Case {
+    TModalResult Result;
+    const char* Name;
+    const char* Caption;
+  } Cases[] = {{mrYes, "Yes", "Yes"}, {mrNo, "No", "No"}, {mrCancel, "Cancel", "Cancel"}};
+  int Left = (CW - Row) / 2;
+  for (const Case& C : Cases) {
+    QPushButton* B = Form.Button(C.Result);
+    ASSERT_NE(B, nullptr) << C.Name;
+    EXPECT_EQ(B->geometry(), QRect(Left, T.height() + VM + VS, BW, BH))
+        << C.Name << ": got " << Describe(B->geometry());
+    EXPECT_EQ(B->objectName(), C.Name);
+    EXPECT_EQ(B->text().remove('&'), C.Caption);
+    EXPECT_EQ(B->isDefault(), C.Result == mrYes) << C.Name;
+    Left += BW + Gap;
+  }
+  EXPECT_EQ(Form.OKButton(), nullptr);
+  const QString Line(27, QLatin1Char('-'));
+  EXPECT_EQ(Form.ClipboardText(), Line + "\r\n" + TApplication::Title() + "\r\n" + Line + "\r\n" +
+                                      Text + "\r\n" + Line + "\r\nYes   No   Cancel   \r\n" + Line +
+                                      "\r\n");
+}
+
+TEST(QuestionForm, EveryWayOfClosingGivesAnAnswer) {
+  struct Case {
+    const char* How;
+    std::function<void(TMessageForm*)> Act;
+    TModalResult Want;
+  } Cases[] = {
+      {"Yes", [](TMessageForm* F) { F->Button(mrYes)->click(); }, mrYes},
+      {"No", [](TMessageForm* F) { F->Button(mrNo)->click(); }, mrNo},
+      {"Cancel", [](TMessageForm* F) { F->Button(mrCancel)->click(); }, mrCancel},
+      {"Enter", [](TMessageForm* F) { QTest::keyClick(F->windowHandle(), Qt::Key_Return); }, mrYes},
+      {"Esc", [](TMessageForm* F) { QTest::keyClick(F->windowHandle(), Qt::Key_Escape); },
+       mrCancel},
+      {"close box", [](TMessageForm* F) { F->close(); }, mrCancel},
+  };
+  for (const Case& C : Cases) {
+    // The text the form showed, with Yes in focus.
+    std::optional<QString> Shown;
+    WhenModalShows([&](QWidget* M) {
+      if (auto* Form = qobject_cast<TMessageForm*>(M)) {
+        if (Form->focusWidget() == Form->Button(mrYes)) Shown = Form->Message()->text();
+        C.Act(Form);
+      }
+    });
+    EXPECT_EQ(AskQuestion(QStringLiteral("Напечатать?")), C.Want) << C.How;
+    EXPECT_EQ(Shown, QStringLiteral("Напечатать?")) << C.How;
+  }
+}
+
 TEST(PlainMessage, AnyDismissalReturnsAndTheFormIsCentred) {
   struct Case {
     const char* How;

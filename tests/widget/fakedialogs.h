@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include <QPrinter>
+
 #include "ui/dialogs.h"
 
 namespace tintbox::test {
@@ -25,6 +27,14 @@ class TFakeDialogs : public TDialogProvider {
   QString Answer;
   // Runs while a plain message shows, before it is dismissed.
   std::function<void()> WhileMessageShows;
+  // The questions asked, in order, and the answer each gets.
+  QStringList Questions;
+  TModalResult QuestionAnswer = mrCancel;
+  // The print dialogs shown; each prints to OutputFile as a PDF, or is
+  // cancelled when Print is false.
+  int PrintDialogs = 0;
+  bool Print = true;
+  QString OutputFile;
 
   void ShowPlainMessage(const QString& AText) override {
     Messages << AText;
@@ -37,6 +47,17 @@ class TFakeDialogs : public TDialogProvider {
     return true;
   }
   void ShowException(const QString& AText) override { Errors << AText; }
+  TModalResult AskQuestion(const QString& AText) override {
+    Questions << AText;
+    return QuestionAnswer;
+  }
+  bool ExecPrintDialog(QPrinter& APrinter) override {
+    ++PrintDialogs;
+    if (!Print) return false;
+    APrinter.setOutputFormat(QPrinter::PdfFormat);
+    APrinter.setOutputFileName(OutputFile);
+    return true;
+  }
 
   void Reset() {
     Messages.clear();
@@ -45,6 +66,11 @@ class TFakeDialogs : public TDialogProvider {
     Confirm = true;
     Answer.clear();
     WhileMessageShows = nullptr;
+    Questions.clear();
+    QuestionAnswer = mrCancel;
+    PrintDialogs = 0;
+    Print = true;
+    OutputFile.clear();
   }
 };
 
