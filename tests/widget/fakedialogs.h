@@ -2,12 +2,11 @@
 // remembering what was shown and asked.
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-#include <QPrinter>
 
 #include "ui/dialogs.h"
 

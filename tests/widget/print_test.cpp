@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/testbitmaps.h"
+#include "fakedialogs.h"
 #include "game/game.h"
 #include "game/start.h"
 #include "picture/errors.h"
@@ -26,7 +27,6 @@
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/printpage.h"
-#include "fakedialogs.h"
 
 using namespace tintbox;
 
