@@ -8,7 +8,34 @@
 #include "rules/random.h"
 #include "ui/application.h"
 #include "ui/language.h"
+#include "ui/layoutprint.h"
 #include "ui/mainwindow.h"
+
+namespace {
+
+// The command line, once Qt has taken its own options out of it:
+//   tintbox [--print-layout] [FOLDER]
+// FOLDER: the pictures to play instead of the img/ beside the program.
+// --print-layout: print the window's layout (ui/layoutprint.h) once it has
+// first painted, for the end-to-end tests.
+struct TOptions {
+  std::optional<std::string> Folder;
+  bool PrintLayout = false;
+};
+
+TOptions ParseOptions(int argc, char** argv) {
+  TOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--print-layout")
+      options.PrintLayout = true;
+    else if (!options.Folder)
+      options.Folder = arg;
+  }
+  return options;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tintbox;
@@ -20,10 +47,7 @@ int main(int argc, char** argv) {
   InstallLanguage(EnvironmentLanguage());
   // So that a desktop groups the window with its menu entry.
   QGuiApplication::setDesktopFileName(QStringLiteral(TINTBOX_APPID));
-  // `tintbox FOLDER` plays the pictures of FOLDER instead of the img/ beside
-  // the program. Qt has taken its own options out of argv by now.
-  std::optional<std::string> folder;
-  if (argc > 1) folder = argv[1];
+  const TOptions options = ParseOptions(argc, argv);
   // Reading the system's fonts takes a while: do it on another core while the
   // window and picture 1 are being set up, before anything measures text.
   std::jthread fonts(&TForm1::PrepareFonts);
@@ -32,7 +56,9 @@ int main(int argc, char** argv) {
   const QByteArray mute = qgetenv("TINTBOX_MUTE");
   if (!mute.isEmpty() && mute != "0") form.sounds.SetMuted(true);
   // The program file with its links resolved: the pictures lie beside it.
-  TGame game(form, ProgramRandom(), QCoreApplication::applicationFilePath().toStdString(), folder);
+  TGame game(form, ProgramRandom(), QCoreApplication::applicationFilePath().toStdString(),
+             options.Folder);
+  if (options.PrintLayout) PrintLayoutOnFirstPaint(form);
   if (!StartGame(game, form)) return 0;
   return app.exec();
 }

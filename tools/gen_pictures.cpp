@@ -25,6 +25,7 @@
 #include "picture/areawalk.h"
 #include "picture/bmpwriter.h"
 #include "picture/color.h"
+#include "rules/limits.h"
 #include "writefile.h"
 
 using tintbox::RGB;
@@ -564,12 +565,12 @@ int main(int argc, char** argv) {
     if (e.format == TBmpFileFormat::Rgb565) {
       for (TColor& c : pic.Px) c = Snap565(c);
     }
-    // The rules a bundled picture keeps: 3 to 10 colours besides black.
+    // The rules a bundled picture keeps: 3 to MaxColors colours besides black.
     std::map<TColor, int> colours;
     for (TColor c : pic.Px) {
       if (c != Black) ++colours[c];
     }
-    if (colours.size() < 3 || colours.size() > 10) {
+    if (colours.size() < 3 || colours.size() > size_t(tintbox::MaxColors)) {
       std::fprintf(stderr, "picture %d has %zu colours\n", n, colours.size());
       return 1;
     }

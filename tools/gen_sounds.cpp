@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "widgets/soundfiles.h"
 #include "writefile.h"
 
 namespace {
@@ -164,9 +165,11 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   bool ok = true;
-  for (int k = 0; k < 10; ++k)
-    ok = Write(dir + "/note" + std::to_string(k + 1) + ".wav", Note(k)) && ok;
-  ok = Write(dir + "/pop.wav", Pop()) && ok;
-  ok = Write(dir + "/cheer.wav", Cheer()) && ok;
+  for (int k = 0; k < tintbox::SoundFileCount; ++k) {
+    const TSamples samples = k < tintbox::NoteCount        ? Note(k)
+                             : k == tintbox::PopSoundIndex ? Pop()
+                                                           : Cheer();
+    ok = Write(dir + "/" + tintbox::SoundFileName(k), samples) && ok;
+  }
   return ok ? 0 : 1;
 }

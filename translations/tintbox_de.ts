@@ -32,5 +32,9 @@
         <source>Пожалуйста, введите номер картинки:</source>
         <translation>Bitte gib die Nummer des Bildes ein:</translation>
     </message>
+    <message>
+        <source>Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет напечатана такой, какой она раскрашена сейчас.</source>
+        <translation>Eine leere Seite zum Ausmalen mit Buntstiften drucken? Wenn nicht, wird das Bild so gedruckt, wie es jetzt ausgemalt ist.</translation>
+    </message>
 </context>
 </TS>

@@ -32,5 +32,9 @@
         <source>Пожалуйста, введите номер картинки:</source>
         <translation>Please type the number of the picture:</translation>
     </message>
+    <message>
+        <source>Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет напечатана такой, какой она раскрашена сейчас.</source>
+        <translation>Print a blank page to colour in with crayons? If not, the picture is printed as it is coloured now.</translation>
+    </message>
 </context>
 </TS>

@@ -32,5 +32,9 @@
         <source>Пожалуйста, введите номер картинки:</source>
         <translation>Escribe el número del dibujo:</translation>
     </message>
+    <message>
+        <source>Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет напечатана такой, какой она раскрашена сейчас.</source>
+        <translation>¿Imprimir una página en blanco para colorear con lápices? Si no, el dibujo se imprime tal como está coloreado ahora.</translation>
+    </message>
 </context>
 </TS>

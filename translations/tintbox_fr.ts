@@ -32,5 +32,9 @@
         <source>Пожалуйста, введите номер картинки:</source>
         <translation>Tape le numéro de l&apos;image :</translation>
     </message>
+    <message>
+        <source>Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет напечатана такой, какой она раскрашена сейчас.</source>
+        <translation>Imprimer une page vierge à colorier aux crayons de couleur ? Sinon, l&apos;image est imprimée telle qu&apos;elle est coloriée maintenant.</translation>
+    </message>
 </context>
 </TS>

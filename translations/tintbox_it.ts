@@ -32,5 +32,9 @@
         <source>Пожалуйста, введите номер картинки:</source>
         <translation>Scrivi il numero del disegno:</translation>
     </message>
+    <message>
+        <source>Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет напечатана такой, какой она раскрашена сейчас.</source>
+        <translation>Stampare una pagina vuota da colorare con le matite? Altrimenti il disegno viene stampato così come è colorato ora.</translation>
+    </message>
 </context>
 </TS>

@@ -32,5 +32,9 @@
         <source>Пожалуйста, введите номер картинки:</source>
         <translation>Typ het nummer van de kleurplaat:</translation>
     </message>
+    <message>
+        <source>Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет напечатана такой, какой она раскрашена сейчас.</source>
+        <translation>Een lege kleurplaat afdrukken om met kleurpotloden in te kleuren? Zo niet, dan wordt de kleurplaat afgedrukt zoals die nu gekleurd is.</translation>
+    </message>
 </context>
 </TS>

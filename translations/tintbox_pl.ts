@@ -32,5 +32,9 @@
         <source>Пожалуйста, введите номер картинки:</source>
         <translation>Wpisz numer obrazka:</translation>
     </message>
+    <message>
+        <source>Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет напечатана такой, какой она раскрашена сейчас.</source>
+        <translation>Wydrukować pustą stronę do kolorowania kredkami? Jeśli nie, obrazek zostanie wydrukowany tak, jak jest teraz pokolorowany.</translation>
+    </message>
 </context>
 </TS>

@@ -32,5 +32,9 @@
         <source>Пожалуйста, введите номер картинки:</source>
         <translation>Digite o número do desenho:</translation>
     </message>
+    <message>
+        <source>Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет напечатана такой, какой она раскрашена сейчас.</source>
+        <translation>Imprimir uma página em branco para colorir com lápis de cor? Se não, o desenho é impresso como está colorido agora.</translation>
+    </message>
 </context>
 </TS>

@@ -9,10 +9,11 @@
 #include "rules/numbers.h"
 #include "rules/playable.h"
 #include "rules/playhelp.h"
+#include "rules/printpage.h"
 #include "rules/strtoint.h"
 #include "ui/dialogs.h"
 #include "ui/examplewindow.h"
-#include "widgets/control.h"
+#include "ui/printpage.h"
 
 namespace tintbox {
 
@@ -31,6 +32,8 @@ constexpr int KeyCyrillicEr = 0x0420;
 constexpr int KeyCyrillicTe = 0x0422;
 // The letter on the M key of a Russian keyboard layout (Ь).
 constexpr int KeyCyrillicSoftSign = 0x042C;
+// The letter on the P key of a Russian keyboard layout (З).
+constexpr int KeyCyrillicZe = 0x0417;
 
 }  // namespace
 
@@ -99,11 +102,8 @@ void TGame::LoadPicture(int i) {
   Form1.f->show();
 
   // The old palette goes.
-  const QObjectList children = Form1.Panel1->children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    auto* control = qobject_cast<TGraphicControlEx*>(*it);
-    if (control && control->Tag == PaletteTag) delete control;
-  }
+  for (auto it = FPalette.rbegin(); it != FPalette.rend(); ++it) delete *it;
+  FPalette.clear();
 
   // Put the loading look on the screen while the file is read and scanned.
   if (Form1.isVisible()) Form1.repaint();
@@ -171,8 +171,8 @@ void TGame::CreateGame(int i) {
   int x = PaletteStart, y = PaletteStart;
   for (const TPColors& entry : FColorsList->colors) {
     const int side = Form1.sh->width() - 2 * Form1.sh->Tag;
-    CreatePaletteButton(Form1.Panel1, QRect(x, y, side, side), entry.color,
-                        [this](QObject* Sender) { ColorButtonClick(Sender); });
+    FPalette.push_back(CreatePaletteButton(Form1.Panel1, QRect(x, y, side, side), entry.color,
+                                           [this](QObject* Sender) { ColorButtonClick(Sender); }));
     x += side + PaletteGap;
     if (x + side + PaletteGap > Form1.Panel1->width()) {
       x = PaletteStart;
@@ -194,11 +194,7 @@ void TGame::CreateGame(int i) {
 }
 
 TFlatButton* TGame::PaletteButton(int k) const {
-  for (QObject* child : Form1.Panel1->children()) {
-    auto* button = qobject_cast<TFlatButton*>(child);
-    if (button && button->Tag == PaletteTag && --k == 0) return button;
-  }
-  return nullptr;
+  return k >= 1 && size_t(k) <= FPalette.size() ? FPalette[size_t(k - 1)] : nullptr;
 }
 
 void TGame::ColorButtonClick(QObject* Sender) {
@@ -212,14 +208,8 @@ void TGame::ColorButtonClick(QObject* Sender) {
 }
 
 int TGame::PalettePosition(const TFlatButton* AButton) const {
-  int k = 0;
-  for (QObject* child : Form1.Panel1->children()) {
-    auto* button = qobject_cast<TFlatButton*>(child);
-    if (!button || button->Tag != PaletteTag) continue;
-    if (button == AButton) return k;
-    ++k;
-  }
-  return -1;
+  const auto it = std::find(FPalette.begin(), FPalette.end(), AButton);
+  return it == FPalette.end() ? -1 : int(it - FPalette.begin());
 }
 
 void TGame::imClick() {
@@ -268,15 +258,12 @@ void TGame::ToggleNumbers() {
 }
 
 void TGame::ShowNumbers() {
-  int k = 0;
-  for (QObject* child : Form1.Panel1->children()) {
-    auto* button = qobject_cast<TFlatButton*>(child);
-    if (!button || button->Tag != PaletteTag) continue;
+  for (size_t k = 0; k < FPalette.size(); ++k) {
+    TFlatButton* button = FPalette[k];
     if (FNumbers)
-      button->SetNumber(ButtonNumber(k, button->Color(), button->width()));
+      button->SetNumber(ButtonNumber(int32_t(k), button->Color(), button->width()));
     else
       button->SetNumber(std::nullopt);
-    ++k;
   }
   const TBitmap* picture = Form1.im->Picture().Bitmap();
   Form1.im->SetNumbers(FNumbers && picture ? PlaceNumbers(*picture, *FColorsList)
@@ -310,11 +297,18 @@ void TGame::indexClick() {
 }
 
 bool TGame::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  // Ctrl+P prints, as everywhere on the desktop.
+  if ((Key == Qt::Key_P || Key == KeyCyrillicZe) &&
+      (Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) ==
+          Qt::ControlModifier) {
+    PrintPicture();
+    return true;
+  }
   // With Ctrl, Alt or the logo key a key is the desktop's, not the game's.
   if (Shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (Key >= Qt::Key_0 && Key <= Qt::Key_9) {
-    const int k = Key == Qt::Key_0 ? 10 : Key - Qt::Key_0;
-    if (TFlatButton* button = PaletteButton(k)) ColorButtonClick(button);
+    const int32_t k = PaletteIndexOfDigit(char('0' + (Key - Qt::Key_0)));
+    if (TFlatButton* button = PaletteButton(k + 1)) ColorButtonClick(button);
     return true;
   }
   switch (Key) {
@@ -347,6 +341,22 @@ bool TGame::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     default:
       return false;
   }
+}
+
+void TGame::PrintPicture() {
+  // Nothing is open while a picture loads or when none could be.
+  if (!Form1.im->isVisible() || !Form1.im->Picture().Bitmap()) return;
+  const TModalResult answer = AskQuestion(QCoreApplication::translate(
+      "TGame",
+      "Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет "
+      "напечатана такой, какой она раскрашена сейчас."));
+  // The picture as it is once the question is answered.
+  const TBitmap* picture = Form1.im->Picture().Bitmap();
+  if (!picture) return;
+  if (answer == mrYes)
+    PrintPage(*BlankPage(*picture), Form1.index->Tag);
+  else if (answer == mrNo)
+    PrintPage(*picture, Form1.index->Tag);
 }
 
 void TGame::exClick() {

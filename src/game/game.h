@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rules/colorslist.h"
 #include "rules/random.h"
@@ -53,6 +54,10 @@ class TGame {
   void ShowNumbers();
   bool NumbersOn() const { return FNumbers; }
 
+  // A page of the open picture on the printer: the blank page or the picture
+  // as coloured so far, as the player answers; nothing while none is open.
+  void PrintPicture();
+
   // Navigation and the example.
   void prevbtnClick();
   void maxbtnClick();
@@ -62,7 +67,8 @@ class TGame {
   // The keys of the main window: 1 to 9 and 0 pick palette buttons 1 to 10;
   // Left and Page Up go back, Right and Page Down on, Home and End to the
   // first and the last picture; H shows the hint, N turns the numbers on or
-  // off, M mutes and unmutes the sounds. True when the key was used.
+  // off, M mutes and unmutes the sounds; Ctrl+P prints. True when the key was
+  // used.
   bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
   std::string ImagesPath;
@@ -86,6 +92,9 @@ class TGame {
   std::string FProgramFile;
   std::optional<std::string> FFolder;
   std::unique_ptr<TColorsList> FColorsList;
+  // The palette's buttons in order, children of the panel (which frees them
+  // with the window) from one CreateGame to the next LoadPicture.
+  std::vector<TFlatButton*> FPalette;
   bool FNumbers = false;
   // While CreateGame selects the first colour, which plays no note.
   bool FPreselecting = false;

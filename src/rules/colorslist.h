@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "picture/bitmap.h"
@@ -48,9 +49,9 @@ class TColorsList {
   void Clear();
 
   // Palette order: the entry found second goes first, the others follow in
-  // random order. A list of 0 or 1 entries stays as it is.
-  // EArgumentOutOfRangeException "Argument out of range" for a move outside
-  // the list (cannot happen for any list length).
+  // random order. A list of 0 or 1 entries stays as it is. Raises nothing:
+  // every move lands inside the list (a move outside it would be
+  // EArgumentOutOfRangeException "Argument out of range").
   void Shuffle(TRandom& ARandom = ProgramRandom());
 
   // The completion test: true when every seed point of every entry holds the
@@ -58,14 +59,21 @@ class TColorsList {
   bool IsCorrectColors(const TCanvas& ACanvas) const;
   bool IsCorrectColors(const TBitmap& ABitmap) const;
 
-  // The completion test's rule, which the hint shares: calls AWrong(point)
-  // for each seed point, entry by entry in list order, whose pixel
-  // (ARead(x, y)) is not its entry's colour, until AWrong returns false.
+  // The completion test's rule, which the hint and the numbers share: calls
+  // AWrong(point), or AWrong(point, entry's position), for each seed point,
+  // entry by entry in list order, whose pixel (ARead(x, y)) is not its
+  // entry's colour, until AWrong returns false.
   template <typename TRead, typename TWrong>
   void ForEachWrongSeed(TRead&& ARead, TWrong&& AWrong) const {
-    for (const TPColors& entry : colors) {
-      for (const TPoint& p : entry.points) {
-        if (ARead(p.X, p.Y) != entry.color && !AWrong(p)) return;
+    for (size_t k = 0; k < colors.size(); ++k) {
+      for (const TPoint& p : colors[k].points) {
+        if (ARead(p.X, p.Y) == colors[k].color) continue;
+        bool goOn;
+        if constexpr (std::is_invocable_v<TWrong&, TPoint, int32_t>)
+          goOn = AWrong(p, int32_t(k));
+        else
+          goOn = AWrong(p);
+        if (!goOn) return;
       }
     }
   }

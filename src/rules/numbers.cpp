@@ -7,9 +7,22 @@
 
 namespace tintbox {
 
+namespace {
+
+// The keys of the palette buttons, first to tenth.
+constexpr char PaletteDigits[MaxColors + 1] = "1234567890";
+
+}  // namespace
+
 char PaletteDigit(int32_t AIndex) {
   if (AIndex < 0 || AIndex >= MaxColors) return 0;
-  return char('0' + (AIndex + 1) % 10);
+  return PaletteDigits[AIndex];
+}
+
+int32_t PaletteIndexOfDigit(char ADigit) {
+  for (int32_t k = 0; k < MaxColors; ++k)
+    if (PaletteDigits[k] == ADigit) return k;
+  return -1;
 }
 
 double NumberHalo(double AHeight) {
@@ -73,9 +86,11 @@ std::vector<TNumberMark> PlaceNumbers(const TBitmap& APicture, const TColorsList
     int32_t Entry;
   };
   std::vector<TWrong> wrong;
-  for (size_t k = 0; k < AList.colors.size(); ++k)
-    for (const TPoint& p : AList.colors[k].points)
-      if (APicture.PixelAt(p.X, p.Y) != AList.colors[k].color) wrong.push_back({p, int32_t(k)});
+  AList.ForEachWrongSeed([&](int32_t x, int32_t y) { return APicture.PixelAt(x, y); },
+                         [&](TPoint APoint, int32_t AEntry) {
+                           wrong.push_back({APoint, AEntry});
+                           return true;
+                         });
   if (wrong.empty()) return {};
 
   std::vector<TPoint> points;

@@ -29,6 +29,8 @@ inline constexpr double NumberAspect = 0.75;
 // The digit of palette button AIndex (0 is the first): '1' to '9', '0' for
 // the tenth; 0 past the tenth, which has no key.
 char PaletteDigit(int32_t AIndex);
+// The palette button whose digit ADigit is (0 is the first), or -1.
+int32_t PaletteIndexOfDigit(char ADigit);
 
 // The width of the edge round a digit of AHeight: a pixel at the least, a
 // twelfth of the height for large ones.

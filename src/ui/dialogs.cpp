@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -37,6 +38,32 @@ constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Q
 QString StandardButtonText(QDialogButtonBox::StandardButton AButton) {
   QDialogButtonBox Box;
   return Box.addButton(AButton)->text();
+}
+
+QDialogButtonBox::StandardButton StandardButtonOf(TModalResult AResult) {
+  switch (AResult) {
+    case mrYes:
+      return QDialogButtonBox::Yes;
+    case mrNo:
+      return QDialogButtonBox::No;
+    case mrCancel:
+      return QDialogButtonBox::Cancel;
+    default:
+      return QDialogButtonBox::Ok;
+  }
+}
+
+QString ButtonName(TModalResult AResult) {
+  switch (AResult) {
+    case mrYes:
+      return QStringLiteral("Yes");
+    case mrNo:
+      return QStringLiteral("No");
+    case mrCancel:
+      return QStringLiteral("Cancel");
+    default:
+      return QStringLiteral("OK");
+  }
 }
 
 // The width of a button's caption as it is drawn: a "&" marks a mnemonic.
@@ -100,18 +127,27 @@ void CenterOnWorkArea(QWidget* AForm) {
 // ---------------------------------------------------------------------------
 // TMessageForm
 
-TMessageForm::TMessageForm(const QString& AText, QWidget* AOwner) : QDialog(AOwner, DialogFlags) {
+TMessageForm::TMessageForm(const QString& AText, QWidget* AOwner,
+                           const std::vector<TModalResult>& AButtons)
+    : QDialog(AOwner, DialogFlags) {
   setWindowTitle(TApplication::Title());
   setFont(DialogFont());
   const TDialogUnits U = DialogUnitsOf(font(), this);
   const QFontMetrics Metrics(font(), this);
 
   const int32_t HorzMargin = U.X(8), VertMargin = U.Y(8);
-  const int32_t VertSpacing = U.Y(10);
-  const QString OKCaption = StandardButtonText(QDialogButtonBox::Ok);
-  const int32_t ButtonWidth = std::max(U.X(50), CaptionWidth(Metrics, OKCaption) + 8);
+  const int32_t VertSpacing = U.Y(10), ButtonSpacing = U.X(4);
+  // Every button as wide as the widest caption needs.
+  QStringList Captions;
+  int32_t ButtonWidth = U.X(50);
+  for (TModalResult Result : AButtons) {
+    Captions << StandardButtonText(StandardButtonOf(Result));
+    ButtonWidth = std::max(ButtonWidth, CaptionWidth(Metrics, Captions.back()) + 8);
+  }
   const int32_t ButtonHeight = U.Y(14);
-  const int32_t ButtonGroupWidth = ButtonWidth;  // a single button
+  const int32_t Count = int32_t(AButtons.size());
+  const int32_t ButtonGroupWidth =
+      Count * ButtonWidth + std::max(Count - 1, int32_t(0)) * ButtonSpacing;
 
   // The text word-wrapped at most half the screen wide.
   QScreen* Screen = QGuiApplication::primaryScreen();
@@ -138,24 +174,47 @@ TMessageForm::TMessageForm(const QString& AText, QWidget* AOwner) : QDialog(AOwn
   FMessage->setText(AText);
   FMessage->setGeometry(HorzMargin, VertMargin, TextWidth, TextHeight);
 
-  FOK = new QPushButton(OKCaption, this);
-  FOK->setObjectName(QStringLiteral("OK"));
-  FOK->setDefault(true);
-  FOK->setGeometry((ClientWidth - ButtonGroupWidth) / 2, TextHeight + VertMargin + VertSpacing,
-                   ButtonWidth, ButtonHeight);
-  connect(FOK, &QPushButton::clicked, this, [this] { done(1); });
-  FOK->setFocus();
+  int32_t Left = (ClientWidth - ButtonGroupWidth) / 2;
+  for (int32_t k = 0; k < Count; ++k) {
+    const TModalResult Result = AButtons[size_t(k)];
+    auto* Button = new QPushButton(Captions[k], this);
+    Button->setObjectName(ButtonName(Result));
+    Button->setGeometry(Left, TextHeight + VertMargin + VertSpacing, ButtonWidth, ButtonHeight);
+    connect(Button, &QPushButton::clicked, this, [this, Result] { done(Result); });
+    FButtons.emplace_back(Result, Button);
+    Left += ButtonWidth + ButtonSpacing;
+  }
+  if (!FButtons.empty()) {
+    FButtons.front().second->setDefault(true);
+    FButtons.front().second->setFocus();
+  }
 
   auto* Copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
   connect(Copy, &QShortcut::activated, this, &TMessageForm::CopyToClipboard);
 }
 
+QPushButton* TMessageForm::Button(TModalResult AResult) const {
+  for (const auto& [Result, Button] : FButtons)
+    if (Result == AResult) return Button;
+  return nullptr;
+}
+
+void TMessageForm::reject() {
+  if (Button(mrCancel))
+    done(mrCancel);
+  else
+    done(FButtons.empty() ? mrCancel : FButtons.front().first);
+}
+
 QString TMessageForm::ClipboardText() const {
   const QString Dashes(27, QLatin1Char('-'));
   const QString NL = QStringLiteral("\r\n");
-  QString Buttons = FOK->text();
-  Buttons.remove(QLatin1Char('&'));
-  Buttons += QStringLiteral("   ");
+  QString Buttons;
+  for (const auto& Entry : FButtons) {
+    QString Caption = Entry.second->text();
+    Caption.remove(QLatin1Char('&'));
+    Buttons += Caption + QStringLiteral("   ");
+  }
   return Dashes + NL + windowTitle() + NL + Dashes + NL + FMessage->text() + NL + Dashes + NL +
          Buttons + NL + Dashes + NL;
 }
@@ -269,6 +328,20 @@ class TErrorBox : public QMessageBox {
 
 }  // namespace
 
+TModalResult TDialogProvider::AskQuestion(const QString& AText) {
+  TMessageForm Form(AText, QApplication::activeWindow(), {mrYes, mrNo, mrCancel});
+  CenterOnWorkArea(&Form);
+  const int Result = Form.exec();
+  return Result == mrYes || Result == mrNo ? TModalResult(Result) : mrCancel;
+}
+
+bool TDialogProvider::ExecPrintDialog(QPrinter& APrinter) {
+  QPrintDialog Dialog(&APrinter, QApplication::activeWindow());
+  // One page: no range, selection or current page to choose.
+  Dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  return Dialog.exec() == QDialog::Accepted;
+}
+
 void TDialogProvider::ShowException(const QString& AText) {
   TErrorBox Box(QMessageBox::Critical, TApplication::Title(), AText, QMessageBox::Ok,
                 QApplication::activeWindow());
@@ -285,6 +358,14 @@ TDialogProvider& DialogProvider() {
 
 void ShowPlainMessage(const QString& AText) {
   DialogProvider().ShowPlainMessage(AText);
+}
+
+TModalResult AskQuestion(const QString& AText) {
+  return DialogProvider().AskQuestion(AText);
+}
+
+bool ExecPrintDialog(QPrinter& APrinter) {
+  return DialogProvider().ExecPrintDialog(APrinter);
 }
 
 bool InputQuery(const QString& ACaption, const QString& APrompt, QString& AValue) {

@@ -1,18 +1,26 @@
-// The plain message, the input box and the error box. Every caller goes
-// through the current dialog provider, so that tests of the game can answer
-// the dialogs without showing them; the default provider shows the real ones.
+// The plain message, the question, the input box, the error box and the
+// desktop's print dialog. Every caller goes through the current dialog
+// provider, so that tests of the game can answer the dialogs without showing
+// them; the default provider shows the real ones.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPaintDevice;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 
 namespace tintbox {
+
+// The buttons of a message form, each known by what the form's exec() returns
+// when it is pressed.
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 class TDialogProvider {
  public:
@@ -24,6 +32,12 @@ class TDialogProvider {
   virtual bool InputQuery(const QString& ACaption, const QString& APrompt, QString& AValue);
   // The error box: AText as it is to be shown, error icon, one OK button.
   virtual void ShowException(const QString& AText);
+  // AText with the buttons Yes, No and Cancel: mrYes or mrNo when the player
+  // presses one of them, mrCancel however else the form is dismissed.
+  virtual TModalResult AskQuestion(const QString& AText);
+  // The desktop's print dialog for APrinter: true when the player confirms it,
+  // APrinter then set up as chosen; false when the dialog is cancelled.
+  virtual bool ExecPrintDialog(QPrinter& APrinter);
 };
 
 // nullptr restores the real dialogs. The provider is not owned.
@@ -31,6 +45,8 @@ void SetDialogProvider(TDialogProvider* AProvider);
 TDialogProvider& DialogProvider();
 
 void ShowPlainMessage(const QString& AText);
+TModalResult AskQuestion(const QString& AText);
+bool ExecPrintDialog(QPrinter& APrinter);
 bool InputQuery(const QString& ACaption, const QString& APrompt, QString& AValue);
 // The edited text when the player confirms, APreset otherwise.
 QString AskText(const QString& ACaption, const QString& APrompt, const QString& APreset);
@@ -51,23 +67,31 @@ TDialogUnits DialogUnitsOf(const QFont& AFont, const QPaintDevice* ADevice = nul
 // The font of the program's own dialog forms.
 QFont DialogFont();
 
-// The plain message form.
+// The program's own message form: the text above a centred row of buttons
+// (OK alone for a plain message). The first button is the default one; Esc
+// and the close box give mrCancel when the row has Cancel, else the first
+// button's result.
 class TMessageForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TMessageForm(const QString& AText, QWidget* AOwner = nullptr);
+  explicit TMessageForm(const QString& AText, QWidget* AOwner = nullptr,
+                        const std::vector<TModalResult>& AButtons = {mrOk});
 
   QLabel* Message() const { return FMessage; }
-  QPushButton* OKButton() const { return FOK; }
+  QPushButton* OKButton() const { return Button(mrOk); }
+  // The button that gives AResult, or nullptr.
+  QPushButton* Button(TModalResult AResult) const;
   // Puts the form's text on the clipboard and beeps (Ctrl+C).
   void CopyToClipboard();
   // The text CopyToClipboard puts on the clipboard.
   QString ClipboardText() const;
 
+  void reject() override;
+
  private:
   QLabel* FMessage = nullptr;
-  QPushButton* FOK = nullptr;
+  std::vector<std::pair<TModalResult, QPushButton*>> FButtons;
 };
 
 // The input box with one prompt and one value.

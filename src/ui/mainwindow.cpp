@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "ui/embedded.h"
 #include "ui/placement.h"
@@ -133,6 +134,13 @@ TForm1::TForm1()
   an->LoadStoredImage(EmbeddedData(QStringLiteral("firework.dat")));
   an->hide();
 
+  // Named as their fields, so that the window's layout can be read by name.
+  const std::pair<QWidget*, const char*> names[] = {
+      {im, "im"},         {w, "w"},        {f, "f"},   {Panel1, "Panel1"},
+      {ex, "ex"},         {sh, "sh"},      {an, "an"}, {prevbtn, "prevbtn"},
+      {maxbtn, "maxbtn"}, {index, "index"}};
+  for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
+
   // Centred on the desktop, frame included.
   PlaceByFrame(this, [this](const QMargins& AFrame) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -166,11 +174,14 @@ void TForm1::paintEvent(QPaintEvent* AEvent) {
 
 bool TForm1::eventFilter(QObject* AWatched, QEvent* AEvent) {
   if (AWatched == w && AEvent->type() == QEvent::Show) LoadWaitPicture();
-  if (AWatched == f && AEvent->type() == QEvent::Show && f->text().isEmpty()) {
-    f->setText(QString::fromLatin1(MakerAddress));
-    f->adjustSize();
-  }
+  if (AWatched == f && AEvent->type() == QEvent::Show) PrepareFooter();
   return QWidget::eventFilter(AWatched, AEvent);
+}
+
+void TForm1::PrepareFooter() {
+  if (!f->text().isEmpty()) return;
+  f->setText(QString::fromLatin1(MakerAddress));
+  f->adjustSize();
 }
 
 void TForm1::Close() {

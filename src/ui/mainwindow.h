@@ -16,10 +16,10 @@ namespace tintbox {
 // The window colour: red 173, green 255, blue 91.
 inline constexpr TColor WindowColor = 0x005BFFAD;
 
-// A panel that paints its own colour and a raised bevel one pixel wide.
 // A navigation button (the arrows and the counter) as the window sets it up.
 void SetupNavigationButton(TFlatButton* AButton, const QString& ACaption, const QRect& AGeometry);
 
+// A panel that paints its own colour and a raised bevel one pixel wide.
 class TPanel : public QWidget {
   Q_OBJECT
 
@@ -73,6 +73,9 @@ class TForm1 : public TGuarded<QWidget> {
   // first change of picture), so a player who never changes pictures never
   // holds it.
   void LoadWaitPicture();
+  // The footer gets its text and size when it first shows, so that nothing
+  // measures text before the window does.
+  void PrepareFooter();
 
  protected:
   void closeEvent(QCloseEvent* AEvent) override;

@@ -17,8 +17,9 @@ class TFrameTimer : public QObject {
   void SetEnabled(bool AValue);
   int Interval() const { return FInterval; }  // milliseconds
   void SetInterval(int AValue);
+  // The timer always runs on the main thread: the flag is only remembered,
+  // and a change of it restarts the period like any change of state.
   bool Threaded() const { return FThreaded; }
-  // Only the main-thread mode exists here; the flag is kept for its owner.
   void SetThreaded(bool AValue);
   void SetOnTimer(std::function<void()> AHandler);
   bool HasHandler() const { return bool(FOnTimer); }

@@ -14,8 +14,8 @@
 
 namespace tintbox {
 
-// Shared base of the image-showing controls: opaque, painted whole through an
-// off-screen buffer of the client size filled with the control's colour.
+// The animator's base: an opaque control, painted whole through an off-screen
+// buffer of the client size filled with the control's colour.
 class TImageControl : public TGraphicControlEx {
   Q_OBJECT
 
@@ -30,7 +30,11 @@ class TImageControl : public TGraphicControlEx {
   // painting and every visible control before this one that overlaps it.
   void PaintBackdrop(QImage& ABuffer);
 
+  // True while a paint of this control is in progress: the animator neither
+  // advances nor invalidates itself then.
   bool FDrawing = false;
+  // True while the paint goes to the off-screen buffer, as every paint here
+  // does: it always equals FDrawing.
   bool FPaintBuffered = false;
 
  private:

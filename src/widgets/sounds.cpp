@@ -11,11 +11,11 @@ namespace tintbox {
 
 namespace {
 
-// The sound files built into the program, in the order of TSound.
+// The sound files built into the program, in the player's order.
 QStringList SoundSources() {
   QStringList sources;
-  for (int k = 1; k <= NoteCount; ++k) sources << QStringLiteral("qrc:/sounds/note%1.wav").arg(k);
-  sources << QStringLiteral("qrc:/sounds/pop.wav") << QStringLiteral("qrc:/sounds/cheer.wav");
+  for (int k = 0; k < SoundFileCount; ++k)
+    sources << QStringLiteral("qrc:/sounds/") + QString::fromStdString(SoundFileName(k));
   return sources;
 }
 
@@ -24,9 +24,9 @@ int SoundIndex(TSound ASound, int ANote) {
     case TSound::Note:
       return ANote >= 0 && ANote < NoteCount ? ANote : -1;
     case TSound::Pop:
-      return NoteCount;
+      return PopSoundIndex;
     case TSound::Cheer:
-      return NoteCount + 1;
+      return CheerSoundIndex;
   }
   return -1;
 }
@@ -41,7 +41,7 @@ class TModuleOutput : public TSoundOutput {
     QLibrary module(QCoreApplication::applicationDirPath() +
                     QStringLiteral("/modules/tintbox-sound.so"));
     auto create = reinterpret_cast<TCreateSoundPlayer>(module.resolve(SoundModuleEntry));
-    if (!create) return;  // a build without sound: silent
+    if (!create) return;  // no module beside the program, or it would not load: silent
     // The module stays loaded: QLibrary unloads only when asked.
     FPlayer = create(app, SoundSources());
     FOwner = app;

@@ -7,6 +7,8 @@
 // window could show. Without the module, a sound server or a device the game is silent.
 #pragma once
 
+#include "widgets/soundfiles.h"
+
 namespace tintbox {
 
 enum class TSound {
@@ -14,7 +16,6 @@ enum class TSound {
   Pop,    // a fill that changed the picture
   Cheer,  // a solved picture
 };
-inline constexpr int NoteCount = 10;
 
 // Where sounds go. Tests put a recorder in place of the real one.
 class TSoundOutput {

@@ -3,7 +3,7 @@ keys pick colours and move between pictures (but not while the example window sh
 import time
 
 import harness
-from harness import BLACK, GRAY, WHITE, layout
+from harness import BLACK, GRAY, WHITE
 
 # The hint's stripes.
 STRIPES = {(255, 0, 144), (255, 236, 0)}
@@ -18,7 +18,7 @@ def snap(shot, win, px, py):
     for dx in range(-3, 4):
         for dy in range(-3, 4):
             qx, qy, d = px + dx, py + dy, dx * dx + dy * dy
-            if d < best_d and 0 <= qx < layout.PICTURE[0] and 0 <= qy < layout.PICTURE[1] and \
+            if d < best_d and 0 <= qx < win.size("im")[0] and 0 <= qy < win.size("im")[1] and \
                     shot.pixel(*win.picture(qx, qy)) != BLACK:
                 best, best_d = (qx, qy), d
     return best

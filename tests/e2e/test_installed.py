@@ -3,14 +3,11 @@ its desktop entry and metadata pass their validators, and the installed program,
 started from another folder through bin/tintbox, plays picture 1."""
 import pathlib
 import subprocess
-import sys
 import tempfile
 
 import harness
+from harness.installtree import APPID, ICON_SIZES, expected_tree
 from test_startup import ready_to_play
-
-sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "package"))
-from layout import APPID, ICON_SIZES, expected_tree  # noqa: E402
 
 def tree(root):
     found = {}

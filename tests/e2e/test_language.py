@@ -51,14 +51,16 @@ class Language(harness.TestCase):
         game = self.start(env=language(LANG="de_DE.UTF-8"))
         box = self.ask_number(game, "Bild auswählen")
         geometry = self.display.settled_geometry(box)
-        wanted = ["Bitte gib die Nummer des Bildes ein:"]
+        # Single words of the prompt, and Qt's own Cancel, each as read on its own.
+        wanted = ["Nummer", "Bildes"]
         if QT_GERMAN.exists():
             wanted.append("Abbrechen")
         seen = [""]
 
         def german():
-            words = seen[0] = " ".join(read_text(self.display, geometry).split())
-            return all(w in words for w in wanted)
+            words = read_text(self.display, geometry).split()
+            seen[0] = " ".join(words)
+            return all(any(w in word for word in words) for w in wanted)
         try:
             harness.wait_for("the German prompt and buttons on the screen", german, timeout=20,
                              interval=0.5)

@@ -40,7 +40,7 @@ class Loading(harness.TestCase):
         win = self.start(images=str(images)).main_window()
         harness.wait_for("picture 1 set up",
                          lambda: self.display.pixel(*win.button(0)) != WINDOW)
-        fx, fy, fw, fh = win.at("f", 0, 0) + harness.layout.CONTROLS["f"][3:]
+        fx, fy, fw, fh = win.at("f", 0, 0) + win.size("f")
 
         def loading(s):
             disc = s.pixel(*win.at("w", 30, 128)) == TEAL

@@ -1,7 +1,6 @@
 """With no pictures the program shows its plain message and ends with status 0."""
 import harness
-
-TEXT = "Нет картинок. Программа будет завершена!"
+from harness import NO_PICTURES
 
 
 class NoPictures(harness.TestCase):
@@ -25,7 +24,7 @@ class NoPictures(harness.TestCase):
         display.run("xdotool", "windowactivate", "--sync", wid, check=False)
         text = display.copy()
         with self.subTest("text and title on the clipboard"):
-            self.assertIn(TEXT, text)
+            self.assertIn(NO_PICTURES, text)
             self.assertIn("Mygame", text)
         display.key("Return")
         self.assertEqual(game.exit_code(timeout=10), 0, "exit status")

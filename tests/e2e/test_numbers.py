@@ -5,10 +5,7 @@ numbers stay on for the next picture."""
 import pathlib
 
 import harness
-from harness import WINDOW, layout
-
-# A point of the thumbnail ex left of the firework an: the window colour once ex hides.
-THUMB = ("ex", 7, 74)
+from harness import THUMB, WINDOW
 
 
 def face(shot, win, k):
@@ -53,7 +50,7 @@ class Numbers(harness.TestCase):
             with self.subTest(colour_round_the_digit=k):
                 self.assertGreater(seen.count(colour), len(seen) // 2, colour)
         with self.subTest("the thumbnail shows no numbers"):
-            thumb = (*win.at("ex", 0, 0), *layout.CONTROLS["ex"][3:])
+            thumb = (*win.at("ex", 0, 0), *win.size("ex"))
             self.assertEqual(on.rows(*thumb), off.rows(*thumb))
 
         # N again: the window as it was, pixel for pixel; and on once more.
@@ -79,7 +76,7 @@ class Numbers(harness.TestCase):
         # Solved: the firework, and the picture exactly as its file, every digit gone.
         harness.wait_for("thumbnail hidden", lambda: display.pixel(*win.at(*THUMB)) == WINDOW)
         finished = harness.Image.read(pathlib.Path(self.args.images) / "1.bmp")
-        self.assertEqual((finished.width, finished.height), layout.PICTURE)
+        self.assertEqual((finished.width, finished.height), win.size("im"))
         display.wait_shot("the finished picture without digits",
                           lambda s: win.picture_area(s) == finished.data)
 

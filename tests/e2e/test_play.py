@@ -6,10 +6,7 @@ import tempfile
 import time
 
 import harness
-from harness import WHITE, WINDOW, layout
-
-# A point of the thumbnail ex left of the firework an: the window colour once ex hides.
-THUMB = ("ex", 7, 74)
+from harness import THUMB, WHITE, WINDOW
 
 
 def checker_frames(checker, images):
@@ -30,7 +27,7 @@ def checker_frames(checker, images):
 
 
 def firework_rect(win):
-    return (*win.at("an", 0, 0), *layout.CONTROLS["an"][3:])
+    return (*win.at("an", 0, 0), *win.size("an"))
 
 
 def play_to_the_firework(test, win, shot, colours, areas):

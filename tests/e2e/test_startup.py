@@ -5,15 +5,13 @@ import shutil
 import tempfile
 
 import harness
-from harness import WHITE, layout
-
-TEXT = "Нет картинок. Программа будет завершена!"
+from harness import NO_PICTURES, WHITE
 
 
 def ready_to_play(test, game, colours, areas):
     """Waits for the main window showing a blanked picture with a palette of colours."""
     win = game.main_window()
-    test.assertEqual((win.width, win.height), layout.CLIENT, "not the main window")
+    test.assertEqual((win.width, win.height), win.client(), "not the main window")
     shot = win.wait_palette(colours)
     for ax, ay, _ in areas:
         with test.subTest(blank=(ax, ay)):
@@ -57,7 +55,7 @@ class Startup(harness.TestCase):
                     _, _, w, h = self.display.settled_geometry(wid)
                     self.assertTrue(w < 600 and h < 300, f"a {w}x{h} window, not the message")
                     self.display.run("xdotool", "windowactivate", "--sync", wid, check=False)
-                    self.assertIn(TEXT, self.display.copy())
+                    self.assertIn(NO_PICTURES, self.display.copy())
                     self.display.key("Return")
                     self.assertEqual(game.exit_code(timeout=10), 0, "exit status")
                 finally:

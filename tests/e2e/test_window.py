@@ -2,7 +2,7 @@
 the example window and the number box go. Places and outer sizes are those of the
 frames a window manager draws (none on bare Xvfb)."""
 import harness
-from harness import WINDOW, layout
+from harness import WINDOW
 
 
 def centred(inner, outer):
@@ -17,7 +17,9 @@ class MainWindow(harness.TestCase):
         self.screen = (0, 0, self.display.width, self.display.height)
 
     def test_size_and_place(self):
-        self.assertEqual((self.win.width, self.win.height), layout.CLIENT, "client area")
+        # As the program laid it out, and as large as it is meant to be.
+        self.assertEqual((self.win.width, self.win.height), self.win.client(), "client area")
+        self.assertEqual(self.win.client(), (990, 484), "the client area laid out")
         # Centred on the desktop, frame included.
         outer = self.display.outer_geometry(self.win.wid)
         self.assertTrue(centred(outer, self.screen), outer)

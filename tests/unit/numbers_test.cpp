@@ -246,6 +246,9 @@ TEST(PlaceNumbers, TheTenthButtonIsZero) {
   const char Want[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 0, 0};
   for (int k = 0; k < 12; ++k) EXPECT_EQ(PaletteDigit(k), Want[k]) << k;
   EXPECT_EQ(PaletteDigit(-1), 0);
+  // And back: the key of a digit picks its button.
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(PaletteIndexOfDigit(Want[k]), k) << Want[k];
+  for (char NoButton : {'a', ' ', char(0)}) EXPECT_EQ(PaletteIndexOfDigit(NoButton), -1);
 }
 
 TEST(NumberInk, DarkOnLightAndLightOnDark) {

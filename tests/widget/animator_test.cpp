@@ -198,10 +198,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Panel.resize(200, 150);
-    Panel.setAutoFillBackground(true);
-    QPalette p = Panel.palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(Window));
-    Panel.setPalette(p);
+    FillWith(&Panel, QColor::fromRgb(Window));
   }
 
   TGIFAnimator* Make(int ALeft = 10, int ATop = 10) {
@@ -279,10 +276,7 @@ TEST_F(AnimatorTest, TransparentPixelsShowWhatLiesUnderTheControl) {
   // A control under the animator's left half, made before it.
   auto* under = new QWidget(&Panel);
   under->setGeometry(0, 0, 12, 50);
-  under->setAutoFillBackground(true);
-  QPalette p = under->palette();
-  p.setColor(QPalette::Window, QColor(90, 0, 90));
-  under->setPalette(p);
+  FillWith(under, QColor(90, 0, 90));
   // 4 x 1: white (the transparent index 0), red, white, blue.
   TFrameSpec f = Flat(4, 1, 0);
   f.Indices = {0, 1, 0, 2};

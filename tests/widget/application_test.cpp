@@ -13,17 +13,14 @@
 #include <QTimer>
 #include <memory>
 
+#include "fakedialogs.h"
 #include "picture/errors.h"
+#include "printers.h"
 #include "ui/dialogs.h"
 #include "widgets/flatbutton.h"
 #include "widgets/frametimer.h"
 
 using namespace tintbox;
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 
@@ -99,14 +96,6 @@ TEST(ErrorText, TheInnermostNonEmptyMessageOfNestedErrors) {
   }
 }
 
-class FakeDialogs : public TDialogProvider {
- public:
-  void ShowPlainMessage(const QString&) override {}
-  bool InputQuery(const QString&, const QString&, QString&) override { return false; }
-  void ShowException(const QString& AText) override { Errors << AText; }
-  QStringList Errors;
-};
-
 // One of the program's controls, whose press handler raises whatever it is
 // given.
 class Thrower : public TGraphicControlEx {
@@ -151,7 +140,7 @@ class DispatchTest : public ::testing::Test {
         .convertToFormat(QImage::Format_RGB32);
   }
 
-  FakeDialogs Fake;
+  test::TFakeDialogs Fake;
   std::unique_ptr<QWidget> Window;
   Thrower* Target = nullptr;
   TFlatButton* Button = nullptr;

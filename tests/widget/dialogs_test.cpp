@@ -17,19 +17,15 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <optional>
 
+#include "fakedialogs.h"
+#include "printers.h"
 #include "seen.h"
 #include "ui/application.h"
 #include "widgets/flatbutton.h"
 
 using namespace tintbox;
 using tintbox::seen::Describe;
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 
@@ -162,6 +158,76 @@ TEST(MessageForm, CtrlCCopiesTheWholeForm) {
                        "OK   \r\n" + Line + "\r\n";
   EXPECT_EQ(QGuiApplication::clipboard()->text(), Want)
       << "got " << QGuiApplication::clipboard()->text().toStdString();
+}
+
+// A question: Yes, No and Cancel side by side in a centred row, as wide as
+// the widest caption needs.
+TEST(QuestionForm, AButtonRowInDialogUnits) {
+  const QString Text = QStringLiteral("Напечатать пустую страницу?");
+  TMessageForm Form(Text, nullptr, {mrYes, mrNo, mrCancel});
+  const TUnits U = UnitsOf(Form);
+  const QFontMetrics M(Form.font(), &Form);
+  const int HM = Round(8, U.AvgW, 4), VM = Round(8, U.LineH, 8), VS = Round(10, U.LineH, 8);
+  const int Gap = Round(4, U.AvgW, 4);
+  int BW = Round(50, U.AvgW, 4);
+  for (const char* Caption : {"Yes", "No", "Cancel"})
+    BW = std::max(BW, M.horizontalAdvance(Caption) + 8);
+  const int BH = Round(14, U.LineH, 8);
+  const QRect T =
+      M.boundingRect(QRect(0, 0, QGuiApplication::primaryScreen()->geometry().width() / 2, 0),
+                     Qt::AlignLeft | Qt::TextWordWrap | Qt::TextExpandTabs, Text);
+  const int Row = 3 * BW + 2 * Gap;
+  const int CW = std::max(T.width(), Row) + 2 * HM;
+  EXPECT_EQ(Form.size(), QSize(CW, T.height() + BH + VS + 2 * VM));
+  struct Case {
+    TModalResult Result;
+    const char* Name;
+    const char* Caption;
+  } Cases[] = {{mrYes, "Yes", "Yes"}, {mrNo, "No", "No"}, {mrCancel, "Cancel", "Cancel"}};
+  int Left = (CW - Row) / 2;
+  for (const Case& C : Cases) {
+    QPushButton* B = Form.Button(C.Result);
+    ASSERT_NE(B, nullptr) << C.Name;
+    EXPECT_EQ(B->geometry(), QRect(Left, T.height() + VM + VS, BW, BH))
+        << C.Name << ": got " << Describe(B->geometry());
+    EXPECT_EQ(B->objectName(), C.Name);
+    EXPECT_EQ(B->text().remove('&'), C.Caption);
+    EXPECT_EQ(B->isDefault(), C.Result == mrYes) << C.Name;
+    Left += BW + Gap;
+  }
+  EXPECT_EQ(Form.OKButton(), nullptr);
+  const QString Line(27, QLatin1Char('-'));
+  EXPECT_EQ(Form.ClipboardText(), Line + "\r\n" + TApplication::Title() + "\r\n" + Line + "\r\n" +
+                                      Text + "\r\n" + Line + "\r\nYes   No   Cancel   \r\n" + Line +
+                                      "\r\n");
+}
+
+TEST(QuestionForm, EveryWayOfClosingGivesAnAnswer) {
+  struct Case {
+    const char* How;
+    std::function<void(TMessageForm*)> Act;
+    TModalResult Want;
+  } Cases[] = {
+      {"Yes", [](TMessageForm* F) { F->Button(mrYes)->click(); }, mrYes},
+      {"No", [](TMessageForm* F) { F->Button(mrNo)->click(); }, mrNo},
+      {"Cancel", [](TMessageForm* F) { F->Button(mrCancel)->click(); }, mrCancel},
+      {"Enter", [](TMessageForm* F) { QTest::keyClick(F->windowHandle(), Qt::Key_Return); }, mrYes},
+      {"Esc", [](TMessageForm* F) { QTest::keyClick(F->windowHandle(), Qt::Key_Escape); },
+       mrCancel},
+      {"close box", [](TMessageForm* F) { F->close(); }, mrCancel},
+  };
+  for (const Case& C : Cases) {
+    // The text the form showed, with Yes in focus.
+    std::optional<QString> Shown;
+    WhenModalShows([&](QWidget* M) {
+      if (auto* Form = qobject_cast<TMessageForm*>(M)) {
+        if (Form->focusWidget() == Form->Button(mrYes)) Shown = Form->Message()->text();
+        C.Act(Form);
+      }
+    });
+    EXPECT_EQ(AskQuestion(QStringLiteral("Напечатать?")), C.Want) << C.How;
+    EXPECT_EQ(Shown, QStringLiteral("Напечатать?")) << C.How;
+  }
 }
 
 TEST(PlainMessage, AnyDismissalReturnsAndTheFormIsCentred) {
@@ -368,31 +434,19 @@ TEST(InputQuery, ControlCharacterPromptHidesTheText) {
   EXPECT_EQ(Plain.Edit()->echoMode(), QLineEdit::Normal) << "a one-character prompt is plain";
 }
 
-class FakeDialogs : public TDialogProvider {
- public:
-  void ShowPlainMessage(const QString& AText) override { Messages << AText; }
-  bool InputQuery(const QString& ACaption, const QString&, QString& AValue) override {
-    Captions << ACaption;
-    if (!Answer) return false;
-    AValue = *Answer;
-    return true;
-  }
-  void ShowException(const QString& AText) override { Errors << AText; }
-  QStringList Messages, Captions, Errors;
-  std::optional<QString> Answer;
-};
-
 TEST(DialogProvider, CallersCanBeAnsweredWithoutDialogs) {
-  FakeDialogs Fake;
+  test::TFakeDialogs Fake;
   SetDialogProvider(&Fake);
   ShowPlainMessage("Нет картинок");
   Fake.Answer = "9";
   EXPECT_EQ(AskText("Выбор картинки", "Номер:", "2"), "9");
-  Fake.Answer.reset();
+  Fake.Confirm = false;
   EXPECT_EQ(AskText("Выбор картинки", "Номер:", "2"), "2");
   SetDialogProvider(nullptr);
   EXPECT_EQ(Fake.Messages, QStringList{"Нет картинок"});
-  EXPECT_EQ(Fake.Captions, QStringList({"Выбор картинки", "Выбор картинки"}));
+  ASSERT_EQ(Fake.Queries.size(), 2u);
+  EXPECT_EQ(Fake.Queries[0].Caption, "Выбор картинки");
+  EXPECT_EQ(Fake.Queries[1].Caption, "Выбор картинки");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(&DialogProvider() == &Fake, false);
 }

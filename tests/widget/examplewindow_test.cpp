@@ -14,16 +14,13 @@
 #include <memory>
 #include <string>
 
+#include "printers.h"
 #include "seen.h"
 #include "ui/mainwindow.h"
 #include "widgets/image.h"
 
 using namespace tintbox;
 using namespace tintbox::seen;
-
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 

@@ -16,15 +16,11 @@
 #include <vector>
 
 #include "game/game.h"
+#include "printers.h"
 #include "seen.h"
 #include "ui/mainwindow.h"
 
 using namespace tintbox;
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 
@@ -119,10 +115,7 @@ class FlatButtonTest : public ::testing::Test {
     // The panel: an alien child painting its own background, as on the main window.
     Panel = new QWidget(Window.get());
     Panel->setGeometry(10, 10, 400, 180);
-    Panel->setAutoFillBackground(true);
-    QPalette P = Panel->palette();
-    P.setColor(QPalette::Window, PanelColor);
-    Panel->setPalette(P);
+    seen::FillWith(Panel, PanelColor);
   }
 
   void TearDown() override {

@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "common/testbitmaps.h"
+#include "fakedialogs.h"
 #include "game/start.h"
 #include "picture/bmpwriter.h"
+#include "printers.h"
 #include "rules/playhelp.h"
 #include "rules/random.h"
 #include "soundlog.h"
@@ -35,11 +37,6 @@
 #include "widgets/control.h"
 
 using namespace tintbox;
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 
@@ -84,44 +81,6 @@ TRows Blanked(TRows Rows) {
 TColor PixelOf(const QImage& Shot, QPoint P) {
   return QColorToColor(Shot.pixelColor(P));
 }
-
-// Answers the dialogs without showing them and remembers what was asked.
-class TScriptedDialogs : public TDialogProvider {
- public:
-  struct TQuery {
-    QString Caption, Prompt, Preset;
-  };
-
-  std::vector<QString> Messages;
-  std::vector<QString> Errors;
-  std::vector<TQuery> Queries;
-  // The input box's answer: confirmed with Answer, or cancelled.
-  bool Confirm = true;
-  QString Answer;
-  // Runs while a plain message shows, before it is dismissed.
-  std::function<void()> WhileMessageShows;
-
-  void ShowPlainMessage(const QString& AText) override {
-    Messages.push_back(AText);
-    if (WhileMessageShows) WhileMessageShows();
-  }
-  bool InputQuery(const QString& ACaption, const QString& APrompt, QString& AValue) override {
-    Queries.push_back({ACaption, APrompt, AValue});
-    if (!Confirm) return false;
-    AValue = Answer;
-    return true;
-  }
-  void ShowException(const QString& AText) override { Errors.push_back(AText); }
-
-  void Reset() {
-    Messages.clear();
-    Errors.clear();
-    Queries.clear();
-    Confirm = true;
-    Answer.clear();
-    WhileMessageShows = nullptr;
-  }
-};
 
 const char* const NoPictures = "Нет картинок. Программа будет завершена!";
 
@@ -256,7 +215,7 @@ class GameTest : public ::testing::Test {
   }
 
   QTemporaryDir Dir;
-  TScriptedDialogs Dialogs;
+  test::TFakeDialogs Dialogs;
   TRandom Random;
   std::map<int, TRows> Pictures;
   std::unique_ptr<TForm1> Form;
@@ -350,7 +309,7 @@ TEST_F(GameTest, ElevenColoursStopTheProgram) {
       ASSERT_TRUE(Dialogs.Messages.empty());
       Click(Form->maxbtn);
     }
-    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_EQ(Dialogs.Messages[0], TooManyColours(C.Picture));
     EXPECT_TRUE(Dialogs.Errors.empty());
     EXPECT_TRUE(Form->im->Picture().Empty());
@@ -574,7 +533,7 @@ TEST_F(GameTest, APictureThatCannotBeOpenedStopsTheProgram) {
         Click(Form->maxbtn);
       }
     }
-    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_EQ(Dialogs.Messages[0], Gone(C.Picture));
     EXPECT_EQ(CaptionSeen, QStringLiteral("%1/3").arg(C.Picture));
     EXPECT_FALSE(ClosedSeen) << "closed before the message was dismissed";
@@ -602,7 +561,7 @@ TEST_F(GameTest, NoPicturesStopTheProgram) {
     QDir(Dir.path()).mkpath("img");
     C.Prepare();
     Start();
-    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_EQ(Dialogs.Messages[0], QString::fromUtf8(NoPictures));
     EXPECT_TRUE(Dialogs.Errors.empty());
     EXPECT_TRUE(Form->Closed());
@@ -686,7 +645,7 @@ TEST_F(GameTest, TypedNumbers) {
     EXPECT_EQ(Dialogs.Queries[0].Preset, QStringLiteral("2"));
     EXPECT_TRUE(Dialogs.Messages.empty());
     if (C.Error) {
-      ASSERT_EQ(Dialogs.Errors.size(), 1u);
+      ASSERT_EQ(Dialogs.Errors.size(), 1);
       EXPECT_EQ(Dialogs.Errors[0], QString::fromUtf8(C.Error));
     } else {
       EXPECT_TRUE(Dialogs.Errors.empty()) << "got " << Dialogs.Errors[0].toStdString();
@@ -1052,7 +1011,7 @@ TEST_F(GameTest, NoHintWhenSolvedOrLoading) {
     FlashedWhileLoading = Form->im->Flashing();
   };
   Key(Qt::Key_Right);
-  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  ASSERT_EQ(Dialogs.Messages.size(), 1);
   EXPECT_FALSE(FlashedWhileLoading);
 }
 

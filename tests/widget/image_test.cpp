@@ -335,16 +335,10 @@ TEST_F(ImageTest, SelectionFrameHidesNothingInside) {
   // that the frame lies above it.
   QWidget parent;
   parent.resize(120, 100);
-  parent.setAutoFillBackground(true);
-  QPalette pp = parent.palette();
-  pp.setColor(QPalette::Window, QColor(10, 20, 30));
-  parent.setPalette(pp);
+  FillWith(&parent, QColor(10, 20, 30));
   auto* below = new QWidget(&parent);
   below->setGeometry(20, 20, 30, 80);
-  below->setAutoFillBackground(true);
-  QPalette bp = below->palette();
-  bp.setColor(QPalette::Window, QColor(220, 0, 0));
-  below->setPalette(bp);
+  FillWith(below, QColor(220, 0, 0));
   auto* frame = new TShape(&parent);
   frame->PenColor = clGray;
   frame->PenWidth = 2;

@@ -1,6 +1,6 @@
-// The player's language: the texts of the number box, the example window and
-// the fatal messages in each language built in, the dialogs sized to them, the
-// language taken from the environment, and the .ts files complete.
+// The player's language: the texts of the number box, the example window, the
+// question before printing and the fatal messages in each language built in, the dialogs sized to
+// them, the language taken from the environment, and the .ts files complete.
 #include "ui/language.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +25,15 @@
 #include <set>
 #include <vector>
 
+#include "fakedialogs.h"
 #include "game/game.h"
 #include "picture/bmpwriter.h"
+#include "printers.h"
 #include "rules/random.h"
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"
 
 using namespace tintbox;
-
-[[maybe_unused]] static void PrintTo(const QString& S, std::ostream* Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 namespace {
 
@@ -75,25 +73,15 @@ const TTexts Languages[] = {
      "Geen kleurplaten gevonden. Het programma wordt nu afgesloten."},
 };
 
-// Answers the dialogs without showing them and remembers what they showed.
-class TRecordedDialogs : public TDialogProvider {
- public:
-  QStringList Messages;
-  QString Caption, Prompt;
-
-  void ShowPlainMessage(const QString& AText) override { Messages << AText; }
-  bool InputQuery(const QString& ACaption, const QString& APrompt, QString&) override {
-    Caption = ACaption;
-    Prompt = APrompt;
-    return false;
-  }
-  void ShowException(const QString& AText) override { ADD_FAILURE() << AText.toStdString(); }
-};
+const char* const PrintQuestion =
+    "Напечатать пустую страницу, чтобы раскрашивать карандашами? Если нет, картинка будет "
+    "напечатана такой, какой она раскрашена сейчас.";
 
 // What the game shows in the language installed now: the number box, the
-// example window's caption, the no-pictures and the too-many-colours messages.
+// example window's caption, the no-pictures and the too-many-colours messages,
+// the question before printing.
 struct TShown {
-  QString NumberBoxTitle, NumberBoxPrompt, ExampleTitle, NoPictures, TooManyColours;
+  QString NumberBoxTitle, NumberBoxPrompt, ExampleTitle, NoPictures, TooManyColours, PrintQuestion;
 };
 
 void WriteFile(const QString& APath, const std::vector<uint8_t>& ABytes) {
@@ -115,7 +103,8 @@ TShown Shown() {
   WriteFile(Root + "/many/1.bmp",
             Bmp24(11, 1, [](int32_t X, int32_t) { return TColor(0x101010 * uint32_t(X + 1)); }));
 
-  TRecordedDialogs Dialogs;
+  test::TFakeDialogs Dialogs;
+  Dialogs.Confirm = false;
   SetDialogProvider(&Dialogs);
   TRandom Random(1);
   const auto Play = [&](const char* AFolder, const std::function<void(TForm1&, TGame&)>& AThen) {
@@ -132,7 +121,9 @@ TShown Shown() {
     S.NoPictures = Dialogs.Messages[0];
     S.TooManyColours = Dialogs.Messages[1];
   }
-  Play("two", [&](TForm1&, TGame& Game) {
+  Play("two", [&](TForm1& Form, TGame& Game) {
+    Form.show();
+    Game.PrintPicture();
     Game.indexClick();
     // The example window is modal: read its caption once it shows, then close it.
     QTimer Poll;
@@ -148,8 +139,12 @@ TShown Shown() {
     Game.exClick();
   });
   SetDialogProvider(nullptr);
-  S.NumberBoxTitle = Dialogs.Caption;
-  S.NumberBoxPrompt = Dialogs.Prompt;
+  EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join("; ").toStdString();
+  if (!Dialogs.Queries.empty()) {
+    S.NumberBoxTitle = Dialogs.Queries.back().Caption;
+    S.NumberBoxPrompt = Dialogs.Queries.back().Prompt;
+  }
+  if (!Dialogs.Questions.isEmpty()) S.PrintQuestion = Dialogs.Questions.back();
   return S;
 }
 
@@ -220,6 +215,15 @@ TEST_F(LanguageTest, EachLanguageShowsItsTextsInDialogsThatFitThem) {
       TMessageForm Message(Text);
       ExpectFits(Message, Text);
     }
+    // The question before printing: translated (the Russian source only where
+    // Russian is shown) on a form that fits it and Qt's buttons.
+    const bool Russian = !*L.Language || QString::fromLatin1(L.Language) == "ru";
+    EXPECT_EQ(S.PrintQuestion == QString::fromUtf8(PrintQuestion), Russian)
+        << S.PrintQuestion.toStdString();
+    EXPECT_FALSE(S.PrintQuestion.isEmpty());
+    TMessageForm Question(S.PrintQuestion, nullptr, {mrYes, mrNo, mrCancel});
+    ExpectFits(Question, S.PrintQuestion);
+    EXPECT_EQ(Question.Button(mrCancel)->text(), QtCancel(QString::fromLatin1(L.Language)));
   }
 }
 
@@ -230,6 +234,10 @@ TEST_F(LanguageTest, UnderCTheButtonsStayOKAndCancel) {
   EXPECT_EQ(Box.CancelButton()->text(), QStringLiteral("Cancel"));
   TMessageForm Message(QStringLiteral("Нет картинок"));
   EXPECT_EQ(Message.OKButton()->text(), QStringLiteral("OK"));
+  TMessageForm Question(QString::fromUtf8(PrintQuestion), nullptr, {mrYes, mrNo, mrCancel});
+  EXPECT_EQ(Question.Button(mrYes)->text(), QStringLiteral("&Yes"));
+  EXPECT_EQ(Question.Button(mrNo)->text(), QStringLiteral("&No"));
+  EXPECT_EQ(Question.Button(mrCancel)->text(), QStringLiteral("Cancel"));
 }
 
 TEST(Language, EveryTranslationIsBuiltIn) {

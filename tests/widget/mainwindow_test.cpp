@@ -1,8 +1,7 @@
 // The main window as a person sees it right after it is made: caption, fixed
 // client size, title-bar buttons, where every control sits and in which
 // order, what shows at start, the window and panel colours, cursors, the
-// footer and the wait picture. Also the screen helpers that the other widget
-// tests of the window's controls share.
+// footer and the wait picture.
 #include "ui/mainwindow.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -21,53 +23,7 @@
 #include "picture/alphaimage.h"
 #include "seen.h"
 #include "ui/embedded.h"
-
-namespace tintbox::seen {
-
-QString Name(QRgb AColor) {
-  return QStringLiteral("(%1,%2,%3)").arg(qRed(AColor)).arg(qGreen(AColor)).arg(qBlue(AColor));
-}
-
-std::string Describe(const QRect& R) {
-  return QStringLiteral("(%1,%2 %3x%4)")
-      .arg(R.x())
-      .arg(R.y())
-      .arg(R.width())
-      .arg(R.height())
-      .toStdString();
-}
-
-void ShowAndWait(QWidget* AWindow) {
-  AWindow->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(AWindow));
-  QCoreApplication::processEvents();
-}
-
-QImage OnScreen(QWidget* AControl) {
-  QWidget* window = AControl->window();
-  const QPoint at = AControl->mapTo(window, QPoint(0, 0));
-  return window->screen()
-      ->grabWindow(window->winId(), at.x(), at.y(), AControl->width(), AControl->height())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-::testing::AssertionResult Matches(const QImage& AGot, const std::function<QRgb(int, int)>& AWant) {
-  int bad = 0;
-  std::string first;
-  for (int y = 0; y < AGot.height(); ++y)
-    for (int x = 0; x < AGot.width(); ++x) {
-      const QRgb got = AGot.pixel(x, y) & 0xFFFFFF, want = AWant(x, y) & 0xFFFFFF;
-      if (got == want) continue;
-      if (++bad <= 5)
-        first += " (" + std::to_string(x) + "," + std::to_string(y) + ") got " +
-                 Name(got).toStdString() + " want " + Name(want).toStdString() + ";";
-    }
-  if (bad == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << bad << " pixels differ:" << first;
-}
-
-}  // namespace tintbox::seen
+#include "ui/layoutprint.h"
 
 using namespace tintbox;
 using namespace tintbox::seen;
@@ -253,6 +209,35 @@ TEST_F(MainWindowTest, Cursors) {
                            static_cast<QWidget*>(Form->maxbtn), static_cast<QWidget*>(Form->index)})
     EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor)
         << control->metaObject()->className();
+}
+
+// What --print-layout prints: each control by its name, placed in the window's
+// client area (the panel's controls moved by the panel's place), the footer
+// at the size it shows at.
+TEST_F(MainWindowTest, LayoutByNameInTheClientArea) {
+  ShowAndWait(Form.get());
+  Form->PrepareFooter();
+  const QJsonObject Layout = QJsonDocument::fromJson(LayoutJson(Form.get())).object();
+  struct TRow {
+    const char* Name;
+    QRect Rect;
+  };
+  const TRow Rows[] = {
+      {"im", {2, 2, 640, 480}},       {"w", {176, 104, 256, 256}},
+      {"Panel1", {644, 0, 346, 484}}, {"ex", {647, 226, 340, 255}},
+      {"sh", {668, 16, 60, 65}},      {"prevbtn", {668, 168, 57, 40}},
+      {"maxbtn", {909, 168, 57, 40}}, {"index", {731, 168, 172, 40}},
+      {"an", {695, 225, 249, 255}},   {"f", {QPoint(24, 461), Form->f->sizeHint()}},
+  };
+  const auto Rect = [&](const char* AName) {
+    const QJsonArray A = Layout.value(QLatin1String(AName)).toArray();
+    return A.size() == 4 ? QRect(A[0].toInt(), A[1].toInt(), A[2].toInt(), A[3].toInt()) : QRect();
+  };
+  for (const TRow& Row : Rows)
+    EXPECT_EQ(Rect(Row.Name), Row.Rect)
+        << Row.Name << ": got " << Describe(Rect(Row.Name)) << " want " << Describe(Row.Rect);
+  EXPECT_FALSE(Form->f->sizeHint().isEmpty());
+  EXPECT_EQ(Layout.value(QStringLiteral("client")).toArray(), (QJsonArray{990, 484}));
 }
 
 TEST_F(MainWindowTest, FooterFontColourAndBackground) {

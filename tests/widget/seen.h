@@ -1,5 +1,5 @@
 // What the widget tests see on the screen: helpers shared by the tests of the
-// main window's controls (defined in mainwindow_test.cpp).
+// main window's controls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,6 +29,9 @@ inline QRgb Rgb(TColor C) {
 // "(r,g,b)" and "(x,y WxH)", for failure messages.
 QString Name(QRgb AColor);
 std::string Describe(const QRect& R);
+
+// AWidget paints its own background in AColor.
+void FillWith(QWidget* AWidget, const QColor& AColor);
 
 // Shows AWindow and waits until it is exposed.
 void ShowAndWait(QWidget* AWindow);

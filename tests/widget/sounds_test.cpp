@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
+#include "printers.h"
 #include "soundlog.h"
 
 using namespace tintbox;
@@ -48,6 +52,20 @@ TEST(SoundsTest, MutingAndLoading) {
     EXPECT_EQ(Later.Take(), (std::vector<TPlayed>{{TSound::Cheer, 0}}));
   }
   SetSoundOutput(&test::SoundLog());
+}
+
+// The program carries exactly the sound files it plays, each a WAV file.
+TEST(SoundsTest, EverySoundFileIsBuiltIn) {
+  QStringList Named;
+  for (int K = 0; K < SoundFileCount; ++K) {
+    const QString Name = QString::fromStdString(SoundFileName(K));
+    Named << Name;
+    QFile File(QStringLiteral(":/sounds/") + Name);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+    EXPECT_TRUE(File.read(4) == "RIFF") << Name.toStdString();
+  }
+  Named.sort();
+  EXPECT_EQ(QDir(QStringLiteral(":/sounds")).entryList(), Named);
 }
 
 }  // namespace

@@ -7,5 +7,5 @@ start (Display), one window search (Display.find_window), one screenshot reader
 """
 from .case import TestCase, main, options
 from .display import Display, Image, Screen, stop, wait_for
-from .layout import BLACK, FOOTER, GRAY, TEAL, WHITE, WINDOW, MainWindow
+from .layout import BLACK, FOOTER, GRAY, NO_PICTURES, TEAL, THUMB, WHITE, WINDOW, MainWindow
 from .program import Game, catalogue

@@ -1,5 +1,6 @@
 """The program under test: copied beside an img/ folder of its own and started
 on a display; and the pictures as the checker reads them."""
+import json
 import pathlib
 import re
 import shutil
@@ -7,13 +8,19 @@ import signal
 import subprocess
 import tempfile
 
+from .display import wait_for
+
+# Makes the program print its window's layout once the window has painted.
+LAYOUT_OPTION = "--print-layout"
+
 
 class Game:
     """The program copied beside an img/ folder of its own and started.
 
     images: the folder copied as img/ (None: an empty one). in_place starts the
     program where it lies, with whatever is beside it; args are its command-line
-    arguments, cwd the folder it starts in. env: variables set over the display's
+    arguments (--print-layout is added: layout() reads what it prints), cwd the
+    folder it starts in. env: variables set over the display's
     (None removes one). beside: files by their path from the program's folder,
     copied to the same place from the copy (modules/tintbox-sound.so)."""
 
@@ -43,7 +50,8 @@ class Game:
                 environment.pop(key, None)
             else:
                 environment[key] = value
-        self.proc = subprocess.Popen([str(self.program), *args], env=environment, cwd=cwd,
+        self.proc = subprocess.Popen([str(self.program), LAYOUT_OPTION, *args], env=environment,
+                                     cwd=cwd,
                                      stdout=self.log, stderr=subprocess.STDOUT)
 
     def find_window(self, name="^Tintbox$", timeout=60.0):
@@ -65,8 +73,26 @@ class Game:
         return MainWindow(self.display, self.find_window(f"^{CAPTION}$", timeout), self)
 
     def output(self):
-        """What the program has printed so far."""
+        """What the program has printed so far, its layout left out."""
+        return "".join(line for line in self._printed().splitlines(keepends=True)
+                       if not line.startswith("{"))
+
+    def _printed(self):
         return (self.dir / "output.txt").read_text(errors="replace")
+
+    def layout(self, timeout=60.0):
+        """The main window's layout as the program printed it once the window had
+        painted: {"client": [width, height], name: [left, top, width, height], ...},
+        places in the window's client area."""
+        def printed():
+            if self.proc.poll() is not None:
+                raise AssertionError(f"the program ended (exit code {self.proc.returncode}) "
+                                     f"before printing its layout; it printed: {self.output()!r}")
+            for line in self._printed().splitlines():
+                if line.startswith("{") and line.endswith("}"):
+                    return json.loads(line)
+            return None
+        return wait_for("the program's layout", printed, timeout)
 
     def exit_code(self, timeout=10):
         try:

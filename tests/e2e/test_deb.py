@@ -5,11 +5,9 @@ import argparse
 import pathlib
 import shutil
 import subprocess
-import sys
 import tempfile
 
-sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from layout import expected_tree  # noqa: E402
+from harness.installtree import expected_tree
 
 # What dpkg-shlibdeps finds (Qt Multimedia through the sound module, which
 # plays through PulseAudio's client library, a dependency of its own), and
