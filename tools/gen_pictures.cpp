@@ -1120,8 +1120,8 @@ TPainter Forest() {
   for (auto [x, y] : {TPt{120, 420}, TPt{250, 440}, TPt{560, 430}}) {  // mushrooms
     p.Fill(Rect(x - 10, y - 15, x + 10, y + 25), Tan);
     p.Fill(Ellipse(x, y - 20, 36, 22) + Rect(x - 36, y - 20, x + 36, y - 12), Red);
-    for (double dx : {-18.0, 4.0, 20.0})
-      p.Fill(Circle(x + dx, y - 27 + (dx > 0 ? 6 : 0), 6), White);
+    for (double dx : {-18.0, 2.0, 20.0})
+      p.Fill(Circle(x + dx, y - 26 + (dx > 0 ? 5 : 0), 8), White);
   }
   // A fox sitting.
   p.Fill(Capsule(430, 440, 500, 400, 16), Orange);                            // tail
