@@ -739,7 +739,7 @@ TPainter Whale() {
 }
 
 // ---------------------------------------------------------------------------
-// For every player: a dozen areas or so, as the first twelve.
+// For every player: more areas than for the youngest, as the first twelve.
 
 // 22: a cow in a meadow.
 TPainter Cow() {

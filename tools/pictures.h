@@ -10,7 +10,7 @@ namespace tintbox::tools {
 
 enum class TGrade {
   Youngest,  // a few large areas: at most 5 colours and 8 areas, each with room for a fingertip
-  Middle,    // a dozen areas or so
+  Middle,    // between the two
   Detailed,  // forty areas and more, some narrower than a digit of colour by number
 };
 
