@@ -5,15 +5,12 @@
 #include <map>
 
 #include "import/import.h"
-#include "import/labcolor.h"
 #include "picture/areas.h"
 #include "picture/errors.h"
+#include "picture/labcolor.h"
 #include "rules/playable.h"
 
 namespace tintbox {
-
-using importer::Dist2;
-using importer::ToLab;
 
 namespace {
 

@@ -4,19 +4,13 @@
 #include <cmath>
 #include <map>
 
-#include "import/labcolor.h"
 #include "import/palette.h"
 #include "import/segment.h"
 #include "picture/areas.h"
 #include "picture/errors.h"
+#include "picture/labcolor.h"
 
 namespace tintbox {
-
-using importer::BinLab;
-using importer::BinOf;
-using importer::Dist2;
-using importer::TLab;
-using importer::ToLab;
 
 // Why these thresholds (colour differences are CIELAB distances, where about
 // 2.3 is the least a person notices):

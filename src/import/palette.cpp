@@ -137,19 +137,21 @@ std::vector<TColor> ChoosePalette(TAreaWork& A, const TImportOptions& AOptions) 
     }
   }
   // Groups are placed by their means but painted in their lead colours; two
-  // lead colours that still look the same become one.
-  for (size_t g = 0; g < groups.size(); ++g) {
-    if (size_t(owner[g]) != g) continue;
-    for (size_t k = 0; k < g; ++k) {
-      if (size_t(owner[k]) != k ||
-          Dist2(ToLab(groups[g].lead), ToLab(groups[k].lead)) >= SameLook * SameLook) {
-        continue;
+  // lead colours the checker would call alike become one, until none are
+  // left (a merge may change a group's lead).
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t g = 0; g < groups.size(); ++g) {
+      if (size_t(owner[g]) != g) continue;
+      for (size_t k = 0; k < g; ++k) {
+        if (size_t(owner[k]) != k || !LookAlike(groups[g].lead, groups[k].lead)) continue;
+        groups[k].Add(groups[g]);
+        for (int& o : owner) {
+          if (o == int(g)) o = int(k);
+        }
+        merged = true;
+        break;
       }
-      groups[k].Add(groups[g]);
-      for (int& o : owner) {
-        if (o == int(g)) o = int(k);
-      }
-      break;
     }
   }
   // A colour the checker would call near-black is outline.

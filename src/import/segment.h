@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "import/labcolor.h"
 #include "picture/bitmap.h"
 #include "picture/color.h"
 #include "picture/disjointsets.h"
+#include "picture/labcolor.h"
 
 namespace tintbox::importer {
 

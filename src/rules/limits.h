@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "picture/color.h"
+#include "picture/labcolor.h"
 
 namespace tintbox {
 
@@ -23,15 +24,23 @@ inline constexpr int32_t ViewWidth = 640, ViewHeight = 480;
 //   black (8 neighbours) is one of them.
 // - TinyAreaPixels: an area under 16 pixels (4 x 4) is hard to hit with the
 //   pointer but must still be filled to solve the picture.
+// - LookAlikeDistance: two palette colours closer than this CIELAB distance
+//   (two sky blues) are hard to tell apart on their buttons.
 inline constexpr int GreyLimit = 64;
 inline constexpr int64_t StrayPixels = 32;
 inline constexpr int64_t TinyAreaPixels = 16;
+inline constexpr float LookAlikeDistance = 20;
 
 // Every channel of AColor is below AGreyLimit: it reads as outline ink (black
 // itself included).
 constexpr bool NearBlack(TColor AColor, int AGreyLimit = GreyLimit) {
   return GetRValue(AColor) < AGreyLimit && GetGValue(AColor) < AGreyLimit &&
          GetBValue(AColor) < AGreyLimit;
+}
+
+// A player could take AColor for AOther.
+inline bool LookAlike(TColor AColor, TColor AOther) {
+  return Dist2(ToLab(AColor), ToLab(AOther)) < LookAlikeDistance * LookAlikeDistance;
 }
 
 }  // namespace tintbox

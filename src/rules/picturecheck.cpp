@@ -167,6 +167,26 @@ TPictureReport CheckPicture(const TBitmap& ABitmap) {
                        ") lies only along outlines: anti-aliased outline?");
     }
   }
+
+  // Colours a player could take for one another. Black needs no test: a
+  // colour that is not near-black lies more than 22 from it.
+  const std::vector<TPColors>& entries = report.colors.colors;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TColor c = entries[i].color;
+    if (NearBlack(c)) continue;
+    const auto found = uses.find(c);
+    const TPoint at = found == uses.end() ? TPoint{} : found->second.First;
+    for (size_t j = 0; j < i; ++j) {
+      const TColor d = entries[j].color;
+      if (NearBlack(d) || !LookAlike(c, d)) continue;
+      char distance[16];
+      std::snprintf(distance, sizeof distance, "%.1f", double(LabDistance(c, d)));
+      problems.Add(TProblemKind::LookAlike, at,
+                   "colours " + ColorText(d) + " and " + ColorText(c) +
+                       " look alike (CIELAB distance " + distance +
+                       "): hard to tell apart on the palette");
+    }
+  }
   problems.Summarise();
   return report;
 }

@@ -31,6 +31,7 @@ enum class TProblemKind {
   StrayColor,      // a colour of only a few pixels, all next to black
   TinyArea,        // an area too small to click comfortably
   TooLarge,        // parts beyond 640 x 480 cannot be seen or clicked
+  LookAlike,       // two colours are hard to tell apart
 };
 
 // Whether a problem keeps the picture from being played to the end: the game

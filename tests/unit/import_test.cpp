@@ -213,6 +213,22 @@ TEST(Import, AreasThatLookTheSameShareAColour) {
   EXPECT_NE(out.PixelAt(10, 10), out.PixelAt(50, 10));
 }
 
+TEST(Import, NoTwoColoursTheCheckerCallsAlike) {
+  // Two blues a little further apart than areas need to stay apart while they
+  // form, but closer than the checker lets two palette colours be.
+  const TColor sky = RGB(150, 210, 250), water = RGB(110, 182, 250);
+  ASSERT_TRUE(LookAlike(sky, water));
+  TBitmap drawing, picture;
+  Paint(drawing, 90, 30, [&](int32_t x, int32_t y) {
+    if (!Inside(x, y, 1, 1, 89, 29) || x % 30 == 0) return K;
+    return x < 30 ? sky : x < 60 ? water : R;
+  });
+  ImportDrawing(drawing, TImportOptions{}, picture);
+  EXPECT_EQ(Problems(picture), "");
+  EXPECT_EQ(picture.PixelAt(15, 15), picture.PixelAt(45, 15));
+  EXPECT_NE(picture.PixelAt(15, 15), picture.PixelAt(75, 15));
+}
+
 TEST(Import, NoMoreColoursThanAllowed) {
   // Twelve boxes of clearly different colours on white.
   const TColor palette[12] = {RGB(230, 40, 40),   RGB(40, 200, 40),   RGB(40, 40, 230),

@@ -145,6 +145,34 @@ TEST(PictureCheck, LargerThanTheViewAndEmpty) {
   EXPECT_EQ(report.problems.size(), 0u);
 }
 
+TEST(PictureCheck, ColoursThatLookAlike) {
+  const struct {
+    TColor a, b;
+    const char* text;  // the problem's text, or nullptr for none
+  } cases[] = {
+      {RGB(150, 210, 250), RGB(90, 170, 230),
+       "colours #96D2FA and #5AAAE6 look alike (CIELAB distance 18.9): hard to tell apart on the "
+       "palette"},
+      {clWhite, RGB(255, 245, 200), nullptr},  // cream: 23.5 apart
+      {R, G, nullptr},
+      {RGB(40, 40, 40), RGB(45, 45, 45), nullptr},  // near-black: told of as outline
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ColorText(c.a) + " " + ColorText(c.b));
+    TBitmap bmp;
+    std::vector<TColor> row{c.a, c.a, K, c.b, c.b};
+    MakeBitmap(bmp, {row, row, row, row, row, row, row, row});
+    const TPictureReport report = CheckPicture(bmp);
+    ASSERT_EQ(CountKind(report, TProblemKind::LookAlike), c.text ? 1 : 0) << Kinds(report);
+    for (const TPictureProblem& p : report.problems) {
+      if (p.kind == TProblemKind::LookAlike) {
+        EXPECT_EQ(p.text, c.text);
+        EXPECT_EQ(p.point, (TPoint{3, 0}));
+      }
+    }
+  }
+}
+
 TEST(PictureCheck, ColorText) {
   EXPECT_EQ(ColorText(RGB(0x12, 0xAB, 0xEF)), "#12ABEF");
   EXPECT_EQ(ColorText(clWhite), "#FFFFFF");

@@ -77,7 +77,7 @@ TEST(PlayableRules, FatalProblemsAreTheOnesThatStopPlay) {
       {TProblemKind::TooManyColors, true}, {TProblemKind::TouchingColors, true},
       {TProblemKind::NoSeed, false},       {TProblemKind::GreyOutline, false},
       {TProblemKind::StrayColor, false},   {TProblemKind::TinyArea, false},
-      {TProblemKind::TooLarge, false},
+      {TProblemKind::TooLarge, false},     {TProblemKind::LookAlike, false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsFatal(c.Kind), c.Want) << int(c.Kind);
 }

@@ -1,8 +1,8 @@
-#include "import/labcolor.h"
+#include "picture/labcolor.h"
 
 #include <cmath>
 
-namespace tintbox::importer {
+namespace tintbox {
 
 TLab ToLab(uint8_t r8, uint8_t g8, uint8_t b8) {
   auto linear = [](uint8_t v) {
@@ -25,6 +25,10 @@ TLab ToLab(TColor c) {
   return ToLab(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
+float LabDistance(TColor p, TColor q) {
+  return std::sqrt(Dist2(ToLab(p), ToLab(q)));
+}
+
 const std::vector<TLab>& BinLab() {
   static const std::vector<TLab> table = [] {
     std::vector<TLab> t(32768);
@@ -37,4 +41,4 @@ const std::vector<TLab>& BinLab() {
   return table;
 }
 
-}  // namespace tintbox::importer
+}  // namespace tintbox

@@ -1,5 +1,6 @@
-// The importer's colour maths: CIELAB colours (D65 white) and a table of
-// them for every colour at 5 bits a channel.
+// CIELAB colour maths (D65 white): how far apart two colours look, for the
+// picture checks and the importer, and the importer's table of them for every
+// colour at 5 bits a channel.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 #include "picture/color.h"
 
-namespace tintbox::importer {
+namespace tintbox {
 
 struct TLab {
   float L = 0, a = 0, b = 0;
@@ -22,6 +23,9 @@ inline float Dist2(const TLab& p, const TLab& q) {
 TLab ToLab(uint8_t r8, uint8_t g8, uint8_t b8);
 TLab ToLab(TColor c);
 
+// The CIELAB distance between two colours.
+float LabDistance(TColor p, TColor q);
+
 // Colours are looked up by 5 bits a channel: finer than any difference the
 // import steps tell apart, and 32768 entries worked out once.
 inline uint16_t BinOf(TColor c) {
@@ -31,4 +35,4 @@ inline uint16_t BinOf(TColor c) {
 // The CIELAB colour of every 5-bit bin, by BinOf.
 const std::vector<TLab>& BinLab();
 
-}  // namespace tintbox::importer
+}  // namespace tintbox
