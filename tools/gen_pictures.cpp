@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/areawalk.h"
 #include "picture/bmpwriter.h"
 #include "picture/color.h"
 #include "pictures.h"
@@ -119,6 +120,10 @@ TShape Star(double cx, double cy, double outer, double inner, int points, double
 // A picture being drawn.
 
 class TPainter {
+  struct TRun {
+    int Y, From, To;
+  };
+
  public:
   TPainter(int w, int h, TColor background) : W(w), H(h), Px(size_t(w) * size_t(h), background) {}
 
@@ -142,28 +147,20 @@ class TPainter {
   // Inks specks of fewer than AMin pixels: slivers between outlines that a
   // player could hardly click.
   void RemoveSpecks(int AMin = 60) {
-    std::vector<int> seen(Px.size(), 0);
-    std::vector<int> stack, area;
-    for (int start = 0; start < W * H; ++start) {
-      if (seen[size_t(start)] || Px[size_t(start)] == Black) continue;
-      stack.assign(1, start);
-      area.clear();
-      seen[size_t(start)] = 1;
-      while (!stack.empty()) {
-        const int p = stack.back();
-        stack.pop_back();
-        area.push_back(p);
-        const int x = p % W, y = p / W;
-        const int next[4] = {x > 0 ? p - 1 : -1, x + 1 < W ? p + 1 : -1, y > 0 ? p - W : -1,
-                             y + 1 < H ? p + W : -1};
-        for (int q : next) {
-          if (q < 0 || seen[size_t(q)] || Px[size_t(q)] == Black) continue;
-          seen[size_t(q)] = 1;
-          stack.push_back(q);
-        }
-      }
-      if (int(area.size()) < AMin) {
-        for (int p : area) Px[size_t(p)] = Black;
+    tintbox::TAreaWalker walker;
+    walker.Reset(Px.data(), W, H);
+    std::vector<TRun> area;
+    for (int y = 0; y < H; ++y) {
+      for (int x = 0; x < W; ++x) {
+        area.clear();
+        int pixels = 0;
+        walker.VisitSpans(x, y, Black, [&](int32_t ARow, int32_t AFrom, int32_t ATo) {
+          area.push_back({ARow, AFrom, ATo});
+          pixels += ATo - AFrom + 1;
+        });
+        if (area.empty() || pixels >= AMin) continue;
+        for (const TRun& r : area)
+          std::fill(Px.begin() + r.Y * W + r.From, Px.begin() + r.Y * W + r.To + 1, Black);
       }
     }
   }

@@ -110,10 +110,6 @@ bool SolvesByClickingEveryArea(const TBitmap& ASource, const TPictureReport& ARe
   return list.IsCorrectColors(canvas);
 }
 
-bool IsProblemFatal(TProblemKind AKind) {
-  return AKind == TProblemKind::TooManyColors || AKind == TProblemKind::TouchingColors;
-}
-
 // Checks one picture of the catalogue; returns 1 when it stops the game or can
 // never be solved.
 int CheckCataloguePicture(const std::string& AFileName, const TOptions& AOptions) {
@@ -145,7 +141,7 @@ int CheckCataloguePicture(const std::string& AFileName, const TOptions& AOptions
   }
   int status = 0;
   for (const TPictureProblem& p : report.problems) {
-    const bool fatal = IsProblemFatal(p.kind);
+    const bool fatal = IsFatal(p.kind);
     std::printf("  %s: %s\n", fatal ? "error" : "warning", p.text.c_str());
     if (fatal) status = 1;
   }

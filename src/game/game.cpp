@@ -7,6 +7,7 @@
 #include "picture/errors.h"
 #include "rules/catalogue.h"
 #include "rules/numbers.h"
+#include "rules/playable.h"
 #include "rules/playhelp.h"
 #include "rules/printpage.h"
 #include "rules/strtoint.h"
@@ -142,7 +143,7 @@ TFlatButton* CreatePaletteButton(QWidget* APanel, const QRect& AGeometry, TColor
 }
 
 void TGame::CreateGame(int i) {
-  if (FColorsList->Count() > MaxColors) {
+  if (TooManyColors(FColorsList->Count())) {
     //: %1: the picture's number; %2: the most colours a picture may have (10)
     FatalStop(QCoreApplication::translate(
                   "TGame",
@@ -218,23 +219,22 @@ void TGame::imClick() {
   const QPoint p = Form1.im->mapFromGlobal(QCursor::pos());
   TCanvas& canvas = Form1.im->Canvas();
   const TPoint start = FillStartPoint(canvas.Bitmap(), TPoint{p.x(), p.y()});
-  const bool changes = FillChangesPicture(canvas.Bitmap(), start, canvas.Brush.Color());
-  TRect changed;
+  TFillReport fill;
   {
     const TCanvasLock lock(canvas);
-    changed = canvas.FloodFill(start.X, start.Y, clBlack, fsBorder);
+    fill = canvas.FloodFill(start.X, start.Y, clBlack, fsBorder);
   }
   // A hint that is flashing goes on over the areas that are still wrong.
   if (Form1.im->Flashing()) Form1.im->SetFlashOverlay(HintOverlay(canvas.Bitmap(), *FColorsList));
   ShowNumbers();
   // On the screen at once, and only what the fill changed.
-  Form1.im->RepaintPicture(changed);
+  Form1.im->RepaintPicture(fill.Painted);
   if (FColorsList->IsCorrectColors(canvas)) {
     Form1.ex->hide();
     Form1.an->show();
     // Once, as the firework starts; its loops are silent.
     Form1.sounds.Play(TSound::Cheer);
-  } else if (changes) {
+  } else if (fill.Changed) {
     Form1.sounds.Play(TSound::Pop);
   }
 }

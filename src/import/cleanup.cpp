@@ -8,7 +8,7 @@
 #include "picture/areas.h"
 #include "picture/errors.h"
 #include "picture/labcolor.h"
-#include "rules/colorslist.h"
+#include "rules/playable.h"
 
 namespace tintbox {
 
@@ -34,7 +34,7 @@ void SeparateColors(TBitmap& APicture, const TBitmap& ADrawing) {
       const size_t i = size_t(y) * size_t(w) + size_t(x);
       const size_t next[2] = {x + 1 < w ? i + 1 : i, y + 1 < h ? i + size_t(w) : i};
       for (size_t j : next) {
-        if (j == i || out[i] == clBlack || out[j] == clBlack || out[i] == out[j]) continue;
+        if (j == i || !ColorsTouch(out[i], out[j])) continue;
         out[error(i) >= error(j) ? i : j] = clBlack;
       }
     }
@@ -54,7 +54,8 @@ void RemoveUnplayable(TBitmap& APicture, const TImportOptions& AOptions) {
     // Too small to click: outline.
     bool changed = false;
     for (size_t i = 0; i < n; ++i) {
-      if (areas.Label[i] >= 0 && areas.Pixels[size_t(areas.Label[i])] < AOptions.MinAreaPixels) {
+      if (areas.Label[i] >= 0 &&
+          TinyArea(areas.Pixels[size_t(areas.Label[i])], AOptions.MinAreaPixels)) {
         px[i] = clBlack;
         changed = true;
       }
@@ -65,7 +66,7 @@ void RemoveUnplayable(TBitmap& APicture, const TImportOptions& AOptions) {
     // every area is walled in by black, so a whole colour may change.
     const std::map<TColor, TColorUse> uses = ColorUses(APicture);
     for (const auto& [color, use] : uses) {
-      if (use.Pixels > AOptions.StrayPixels || use.NextToBlack < use.Pixels) continue;
+      if (!StrayColor(use, AOptions.StrayPixels)) continue;
       TColor nearest = clBlack;
       float d = std::numeric_limits<float>::max();
       for (const auto& [other, otherUse] : uses) {
@@ -80,8 +81,7 @@ void RemoveUnplayable(TBitmap& APicture, const TImportOptions& AOptions) {
     if (changed) continue;
 
     // An area the game's scan finds no seed point in is never blanked.
-    std::vector<uint8_t> seeded(areas.Count());
-    ScanSeeds(APicture, [&](TColor, TPoint APoint) { seeded[size_t(areas.At(APoint))] = 1; });
+    const std::vector<uint8_t> seeded = SeededAreas(APicture, areas);
     for (size_t a = 0; a < areas.Count(); ++a) {
       if (!seeded[a]) {
         at(areas.First[a].X, areas.First[a].Y) = clBlack;  // the next pixel down starts a run

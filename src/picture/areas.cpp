@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "picture/disjointsets.h"
+#include "picture/areawalk.h"
 
 namespace tintbox {
 
@@ -17,29 +17,21 @@ TAreaMap LabelAreas(const TBitmap& ABitmap) {
   const size_t stride = size_t(w);
   const TColor* pixels = ABitmap.Pixels();
   map.Label.assign(stride * size_t(h), -1);
-  std::vector<TPoint> stack;
+  TAreaWalker walker;
+  walker.Reset(pixels, w, h);
   for (int32_t x = 0; x < w; ++x) {
     for (int32_t y = 0; y < h; ++y) {
       const size_t i = size_t(y) * stride + size_t(x);
-      if (pixels[i] == clBlack || map.Label[i] >= 0) continue;
+      if (map.Label[i] >= 0 || pixels[i] == clBlack) continue;
       const int32_t id = int32_t(map.First.size());
+      int64_t size = 0;
+      walker.VisitSpans(x, y, clBlack, [&](int32_t ARow, int32_t AFrom, int32_t ATo) {
+        int32_t* label = map.Label.data() + size_t(ARow) * stride;
+        std::fill(label + AFrom, label + ATo + 1, id);
+        size += ATo - AFrom + 1;
+      });
       map.First.push_back({x, y});
-      map.Pixels.push_back(0);
-      map.Label[i] = id;
-      stack.push_back({x, y});
-      while (!stack.empty()) {
-        const TPoint p = stack.back();
-        stack.pop_back();
-        ++map.Pixels.back();
-        const TPoint next[4] = {{p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}};
-        for (const TPoint& q : next) {
-          if (q.X < 0 || q.Y < 0 || q.X >= w || q.Y >= h) continue;
-          const size_t j = size_t(q.Y) * stride + size_t(q.X);
-          if (map.Label[j] >= 0 || pixels[j] == clBlack) continue;
-          map.Label[j] = id;
-          stack.push_back(q);
-        }
-      }
+      map.Pixels.push_back(size);
     }
   }
   return map;
@@ -71,10 +63,11 @@ std::map<TColor, TColorUse> ColorUses(const TBitmap& ABitmap) {
 
 namespace {
 
-// The picture as runs of pixels that are not black, row by row, joined into
-// areas, with each pixel's distance g to the nearest black pixel in its
-// column (the edges above and below counting as black), in a byte: g stops
-// at 255, which leaves every distance up to 255 exact.
+// The runs of pixels that are not black of the areas asked for, each with its
+// area, and each pixel's distance g to the nearest black pixel in its column
+// (the edges above and below counting as black), in a byte: g stops at 255,
+// which leaves every distance up to 255 exact. A run is a span of an area's
+// walk: the whole run of the row.
 //
 // The distance along a row is the lower envelope of the parabolas
 // (x - x')^2 + g(x')^2 (Felzenszwalb and Huttenlocher's method); for a pixel
@@ -90,6 +83,7 @@ class TRunDistances {
   struct TRun {
     int32_t Left, Right, Row;  // Right inclusive
     uint64_t Bound = 0;
+    int32_t Area = -1;  // in the order the areas were walked
   };
 
   explicit TRunDistances(const TBitmap& ABitmap) {
@@ -100,9 +94,7 @@ class TRunDistances {
     const TColor* pixels = ABitmap.Pixels();
     // Every entry is written by the first pass.
     G.reset(new uint8_t[stride * size_t(H)]);
-    RowStart.resize(size_t(H) + 1);
-    // Down: g from above, and the runs, joined with the overlapping runs of
-    // the row above. Black is 0 in g, every other pixel at least 1.
+    // Down: g from above. Black is 0 in g, every other pixel at least 1.
     for (int32_t y = 0; y < H; ++y) {
       const TColor* __restrict row = pixels + size_t(y) * stride;
       uint8_t* __restrict g = G.get() + size_t(y) * stride;
@@ -113,26 +105,8 @@ class TRunDistances {
         for (size_t x = 0; x < stride; ++x)
           g[x] = uint8_t(above[x] + uint8_t(above[x] != 255)) & uint8_t(0 - (row[x] != clBlack));
       }
-      RowStart[size_t(y)] = Runs.size();
-      for (int32_t x = 0; x < W;) {
-        x = NextWhere(row, x, W, true);
-        if (x == W) break;
-        const int32_t start = x;
-        x = NextWhere(row, x, W, false);
-        Runs.push_back({start, x - 1, y});
-        Sets.Add();
-      }
-      if (y == 0) continue;
-      size_t i = RowStart[size_t(y) - 1];
-      const size_t iEnd = RowStart[size_t(y)];
-      for (size_t j = iEnd; j < Runs.size(); ++j) {
-        while (i < iEnd && Runs[i].Right < Runs[j].Left) ++i;
-        for (size_t k = i; k < iEnd && Runs[k].Left <= Runs[j].Right; ++k)
-          Join(int32_t(k), int32_t(j));
-      }
     }
-    RowStart[size_t(H)] = Runs.size();
-    // Up: g from below too (black stays 0), and each run's bound.
+    // Up: g from below too (black stays 0).
     for (int32_t y = H - 1; y >= 0; --y) {
       uint8_t* __restrict g = G.get() + size_t(y) * stride;
       if (y + 1 == H) {
@@ -142,33 +116,52 @@ class TRunDistances {
         for (size_t x = 0; x < stride; ++x)
           g[x] = std::min<uint8_t>(g[x], below[x] + uint8_t(below[x] != 255));
       }
-      for (size_t r = RowStart[size_t(y)]; r < RowStart[size_t(y) + 1]; ++r) {
-        TRun& run = Runs[r];
-        uint8_t deepest = 0;
-        for (int32_t x = run.Left; x <= run.Right; ++x) deepest = std::max(deepest, g[x]);
-        const uint64_t bound = std::min<uint64_t>(deepest, (run.Right - run.Left + 2) / 2);
-        run.Bound = bound * bound;
-      }
     }
+    Walker.Reset(pixels, W, H);
   }
 
-  // The first x from AFrom on whose pixel is not black (ABlack) or is
-  // black (!ABlack), or AW; eight pixels at a time through long runs.
-  static int32_t NextWhere(const TColor* ARow, int32_t AFrom, int32_t AW, bool ABlack) {
-    int32_t x = AFrom;
-    while (x + 8 <= AW) {
-      bool stop = false;
-      for (int32_t j = 0; j < 8; ++j) stop |= (ARow[x + j] == clBlack) != ABlack;
-      if (stop) break;
-      x += 8;
-    }
-    while (x < AW && (ARow[x] == clBlack) == ABlack) ++x;
-    return x;
+  // Adds the runs of the area that holds APoint, unless it is black, outside
+  // or in an area added already; returns whether it added them.
+  bool AddArea(TPoint APoint) {
+    const TRect walked = Walker.VisitSpans(
+        APoint.X, APoint.Y, clBlack, [&](int32_t ARow, int32_t ALeft, int32_t ARight) {
+          const uint8_t* g = G.get() + size_t(ARow) * size_t(W);
+          const uint8_t deepest = *std::max_element(g + ALeft, g + ARight + 1);
+          const uint64_t bound = std::min<uint64_t>(deepest, (ARight - ALeft + 2) / 2);
+          Runs.push_back({ALeft, ARight, ARow, bound * bound, Areas});
+        });
+    if (walked.Width() <= 0) return false;
+    ++Areas;
+    return true;
   }
 
-  int32_t Root(int32_t ARun) { return Sets.Find(ARun); }
+  // Every area of the picture.
+  void AddAllAreas() {
+    for (int32_t y = 0; y < H; ++y)
+      for (int32_t x = 0; x < W; ++x) AddArea({x, y});
+  }
 
-  // The run holding APoint, or -1 on black or outside.
+  // Orders the runs row by row, left to right, for RunAt.
+  void IndexRows() {
+    RowStart.assign(size_t(H) + 1, 0);
+    for (const TRun& run : Runs) ++RowStart[size_t(run.Row) + 1];
+    for (size_t y = 0; y < size_t(H); ++y) RowStart[y + 1] += RowStart[y];
+    // By rows, then by x within a row: a row holds few runs.
+    std::vector<TRun> byRow(Runs.size());
+    std::vector<size_t> next(RowStart.begin(), RowStart.end() - 1);
+    for (const TRun& run : Runs) byRow[next[size_t(run.Row)]++] = run;
+    for (size_t y = 0; y < size_t(H); ++y) {
+      const auto first = byRow.begin() + ptrdiff_t(RowStart[y]);
+      const auto last = byRow.begin() + ptrdiff_t(RowStart[y + 1]);
+      for (auto i = first; i != last; ++i)
+        std::rotate(std::upper_bound(first, i, *i,
+                                     [](const TRun& a, const TRun& b) { return a.Left < b.Left; }),
+                    i, i + 1);
+    }
+    Runs.swap(byRow);
+  }
+
+  // The run holding APoint, or -1 on black, outside or in an area not added.
   int32_t RunAt(TPoint APoint) const {
     if (APoint.X < 0 || APoint.Y < 0 || APoint.X >= W || APoint.Y >= H) return -1;
     const auto first = Runs.begin() + ptrdiff_t(RowStart[size_t(APoint.Y)]);
@@ -257,16 +250,11 @@ class TRunDistances {
   int32_t W = 0, H = 0;
   std::unique_ptr<uint8_t[]> G;
   std::vector<TRun> Runs;
-  TSets Sets;  // the runs of one area joined
+  int32_t Areas = 0;  // areas added
   std::vector<size_t> RowStart;
 
  private:
-  void Join(int32_t A, int32_t B) {
-    A = Root(A);
-    B = Root(B);
-    if (A != B) Sets.Link(std::max(A, B), std::min(A, B));
-  }
-
+  TAreaWalker Walker;
   std::vector<int64_t> F2, V;
   std::vector<double> Z;
 };
@@ -275,6 +263,7 @@ class TRunDistances {
 
 std::vector<uint32_t> OutlineDistances2(const TBitmap& ABitmap) {
   TRunDistances runs(ABitmap);
+  runs.AddAllAreas();
   std::vector<uint32_t> out(size_t(runs.W) * size_t(runs.H));  // 0 on black
   for (size_t r = 0; r < runs.Runs.size(); ++r) {
     uint32_t* row = out.data() + size_t(runs.Runs[r].Row) * size_t(runs.W);
@@ -288,26 +277,21 @@ std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vecto
   std::vector<TAreaCentre> out(APoints.size());
   if (APoints.empty()) return out;
   TRunDistances runs(ABitmap);
-  // The areas asked for, by their root runs.
-  std::vector<int32_t> areaOf(runs.Runs.size(), -1);
-  size_t n = 0;
+  // The areas asked for, numbered in the order of the first point in each;
+  // an area is walked when its first point comes.
+  for (const TPoint& p : APoints) runs.AddArea(p);
+  runs.IndexRows();
+  const size_t n = size_t(runs.Areas);
   for (size_t i = 0; i < APoints.size(); ++i) {
     const int32_t run = runs.RunAt(APoints[i]);
-    if (run < 0) continue;
-    const int32_t root = runs.Root(run);
-    if (areaOf[size_t(root)] < 0) areaOf[size_t(root)] = int32_t(n++);
-    out[i].Area = areaOf[size_t(root)];
+    if (run >= 0) out[i].Area = runs.Runs[size_t(run)].Area;
   }
-  // Each area's run of the largest bound is measured first; after it only
-  // the runs whose bound reaches the furthest distance found so far, and
-  // none once that reaches the cap.
-  std::vector<int32_t> areaOfRun(runs.Runs.size(), -1);
+  // Each area's run of the largest bound is measured first (of equal ones the
+  // first row by row); after it only the runs whose bound reaches the furthest
+  // distance found so far, and none once that reaches the cap.
   std::vector<size_t> first(n, SIZE_MAX);
   for (size_t r = 0; r < runs.Runs.size(); ++r) {
-    const int32_t area = areaOf[size_t(runs.Root(int32_t(r)))];
-    areaOfRun[r] = area;
-    if (area < 0) continue;
-    size_t& f = first[size_t(area)];
+    size_t& f = first[size_t(runs.Runs[r].Area)];
     if (f == SIZE_MAX || runs.Runs[r].Bound > runs.Runs[f].Bound) f = r;
   }
   std::vector<uint32_t> best(n, 0);
@@ -327,16 +311,17 @@ std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vecto
   // down, so that the furthest distance grows quickly and ends the rest.
   std::vector<size_t> rest;
   for (size_t r = 0; r < runs.Runs.size(); ++r) {
-    const int32_t area = areaOfRun[r];
-    if (area >= 0 && r != first[size_t(area)] && best[size_t(area)] < ARoomCap2 &&
+    const int32_t area = runs.Runs[r].Area;
+    if (r != first[size_t(area)] && best[size_t(area)] < ARoomCap2 &&
         runs.Runs[r].Bound >= best[size_t(area)])
       rest.push_back(r);
   }
   std::sort(rest.begin(), rest.end(),
             [&](size_t a, size_t b) { return runs.Runs[a].Bound > runs.Runs[b].Bound; });
   for (size_t r : rest) {
-    const uint32_t b = best[size_t(areaOfRun[r])];
-    if (b < ARoomCap2 && runs.Runs[r].Bound >= b) measure(r, areaOfRun[r]);
+    const int32_t area = runs.Runs[r].Area;
+    const uint32_t b = best[size_t(area)];
+    if (b < ARoomCap2 && runs.Runs[r].Bound >= b) measure(r, area);
   }
   // Of the furthest points, the one nearest to their mean; then the first
   // row by row.

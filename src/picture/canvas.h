@@ -28,6 +28,14 @@ class TBrush {
   TBrushStyle FStyle = bsSolid;
 };
 
+// What a fill did: the rectangle of the pixels it painted (empty when none),
+// and whether any of them took another colour (a fill of an area that holds
+// the brush colour already paints it, but changes nothing).
+struct TFillReport {
+  TRect Painted;
+  bool Changed = false;
+};
+
 class TCanvas {
  public:
   explicit TCanvas(TBitmap& ABitmap) : FBitmap(ABitmap) {}
@@ -51,8 +59,8 @@ class TCanvas {
   // area of pixels of AColor that holds (X, Y). Nothing is painted when the
   // start lies outside the bitmap, on the border colour (fsBorder) or off the
   // surface colour (fsSurface). The bitmap is told of the change either way.
-  // Returns the rectangle of the pixels painted (empty when none).
-  TRect FloodFill(int32_t X, int32_t Y, TColor AColor, TFillStyle AFillStyle);
+  // Reports what it painted; the area is walked once.
+  TFillReport FloodFill(int32_t X, int32_t Y, TColor AColor, TFillStyle AFillStyle);
 
   // A re-entrant lock: counts nesting; Unlock gives up one level. TCanvasLock
   // holds one level for a scope.

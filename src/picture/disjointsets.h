@@ -1,5 +1,4 @@
-// Union-find over indices: the importer's pixels while its areas form, the
-// runs of pixels of an area when the numbers are placed.
+// Union-find over indices: the importer's pixels while its areas form.
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "picture/areas.h"
+#include "rules/playable.h"
 
 namespace tintbox {
 
@@ -51,6 +52,10 @@ std::string ColorText(TColor AColor) {
   return text;
 }
 
+bool IsFatal(TProblemKind AKind) {
+  return AKind == TProblemKind::TooManyColors || AKind == TProblemKind::TouchingColors;
+}
+
 bool TPictureReport::StopsGame() const {
   return std::any_of(problems.begin(), problems.end(), [](const TPictureProblem& p) {
     return p.kind == TProblemKind::TooManyColors;
@@ -71,13 +76,13 @@ TPictureReport CheckPicture(const TBitmap& ABitmap) {
   TProblemList problems(report.problems);
 
   const int32_t w = report.width, h = report.height;
-  if (w > ViewWidth || h > ViewHeight) {
+  if (LargerThanView(w, h)) {
     problems.Add(TProblemKind::TooLarge, TPoint{ViewWidth, ViewHeight},
                  std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
                      std::to_string(ViewWidth) + "x" + std::to_string(ViewHeight) +
                      ": only the top-left part can be seen and clicked");
   }
-  if (report.colors.Count() > MaxColors) {
+  if (TooManyColors(report.colors.Count())) {
     problems.Add(TProblemKind::TooManyColors, TPoint{},
                  std::to_string(report.colors.Count()) + " colours, more than " +
                      std::to_string(MaxColors) + ": the game refuses the picture");
@@ -115,7 +120,7 @@ TPictureReport CheckPicture(const TBitmap& ABitmap) {
       for (const TPoint& q : next) {
         if (q.X >= w || q.Y >= h) continue;
         const TColor d = at(q.X, q.Y);
-        if (d == clBlack || d == c) continue;
+        if (!ColorsTouch(c, d)) continue;
         touching.emplace(std::minmax(c, d), TPoint{x, y});
       }
     }
@@ -127,11 +132,8 @@ TPictureReport CheckPicture(const TBitmap& ABitmap) {
                      ": the picture can never be solved");
   }
 
-  for (const TPColors& entry : report.colors.colors) {
-    for (const TPoint& p : entry.points) {
-      report.areas[size_t(areas.At(p))].seeded = true;
-    }
-  }
+  const std::vector<uint8_t> seeded = SeededAreas(ABitmap, areas);
+  for (size_t k = 0; k < areas.Count(); ++k) report.areas[k].seeded = seeded[k] != 0;
   for (const TPictureArea& area : report.areas) {
     if (!area.seeded) {
       problems.Add(TProblemKind::NoSeed, area.point,
@@ -141,7 +143,7 @@ TPictureReport CheckPicture(const TBitmap& ABitmap) {
     }
   }
   for (const TPictureArea& area : report.areas) {
-    if (area.pixels < TinyAreaPixels) {
+    if (TinyArea(area.pixels)) {
       problems.Add(TProblemKind::TinyArea, area.point,
                    "area at " + PointText(area.point) + " (" + ColorText(area.color) +
                        ") has only " + std::to_string(area.pixels) + " pixels");
@@ -159,7 +161,7 @@ TPictureReport CheckPicture(const TBitmap& ABitmap) {
       problems.Add(TProblemKind::GreyOutline, use.First,
                    "near-black colour " + ColorText(entry.color) + " (" + where +
                        "): grey outline pixels count as a colour");
-    } else if (use.Pixels <= StrayPixels && use.NextToBlack == use.Pixels) {
+    } else if (StrayColor(use)) {
       problems.Add(TProblemKind::StrayColor, use.First,
                    "colour " + ColorText(entry.color) + " (" + where +
                        ") lies only along outlines: anti-aliased outline?");

@@ -34,6 +34,10 @@ enum class TProblemKind {
   LookAlike,       // two colours are hard to tell apart
 };
 
+// Whether a problem keeps the picture from being played to the end: the game
+// refuses it, or it can never be solved. The rest are warnings.
+bool IsFatal(TProblemKind AKind);
+
 struct TPictureProblem {
   TProblemKind kind;
   TPoint point;      // where it shows first

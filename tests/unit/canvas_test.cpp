@@ -225,11 +225,54 @@ TEST_P(CanvasFloodFill, ReportsTheRectangleItPainted) {
     Build(bitmap, c.Before);
     TCanvas& canvas = bitmap.Canvas();
     canvas.Brush.SetColor(Blue);
-    const TRect got = canvas.FloodFill(c.X, c.Y, c.Style == fsBorder ? clBlack : Red, c.Style);
+    const TRect got =
+        canvas.FloodFill(c.X, c.Y, c.Style == fsBorder ? clBlack : Red, c.Style).Painted;
     EXPECT_EQ(got, c.Want) << c.Name << ": got " << got.Left << "," << got.Top << "," << got.Right
                            << "," << got.Bottom;
     ASSERT_TRUE(bitmap.ChangedPart().has_value()) << c.Name;
     EXPECT_EQ(*bitmap.ChangedPart(), c.Want) << c.Name;
+  }
+}
+
+// A fill changes the picture unless it starts off the picture or on the
+// border, or every pixel of its area holds the brush colour already; colours
+// that touch without black between them are one area.
+TEST_P(CanvasFloodFill, ReportsWhetherAPixelTookAnotherColour) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Before;
+    int32_t X, Y;
+    TColor Brush;
+    TFillStyle Style;
+    bool Want;
+  };
+  // 40 blue pixels a row: the green one lies in a later span than the start
+  // and past the blocks of 32 pixels that a run is tested in.
+  const std::string wide(40, 'b'), wideGreen = std::string(39, 'b') + "g";
+  const TCase cases[] = {
+      {"red area, green brush", {"#rr#", "#rr#"}, 1, 0, Green, fsBorder, true},
+      {"red area, red brush", {"#rr#", "#rr#"}, 2, 1, Red, fsBorder, false},
+      {"only the brush's colour part counts", {"#rr#"}, 1, 0, Red | 0xFF000000u, fsBorder, false},
+      {"on black", {"#rr#"}, 0, 0, Red, fsBorder, false},
+      {"left of the picture", {"#rr#"}, -1, 0, Red, fsBorder, false},
+      {"below the picture", {"#rr#"}, 1, 1, Red, fsBorder, false},
+      {"white with a green pixel, white brush", {".g", ".."}, 0, 1, clWhite, fsBorder, true},
+      {"the green pixel of it, green brush", {".g", ".."}, 1, 0, Green, fsBorder, true},
+      {"blue rows, the last pixel green", {wide, wide, wideGreen}, 0, 0, Blue, fsBorder, true},
+      {"blue rows, blue brush", {wide, wide, wide}, 0, 0, Blue, fsBorder, false},
+      {"blue beyond the black is not the area", {"bb#g"}, 0, 0, Blue, fsBorder, false},
+      {"surface of red, red brush", {"rr.", "r.r"}, 0, 0, Red, fsSurface, false},
+      {"surface of red, green brush", {"rr.", "r.r"}, 0, 0, Green, fsSurface, true},
+  };
+  for (const TCase& c : cases) {
+    TBitmap bitmap;
+    Build(bitmap, c.Before);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.SetColor(c.Brush);
+    const TColor border = c.Style == fsBorder ? clBlack : Red;
+    EXPECT_EQ(canvas.FloodFill(c.X, c.Y, border, c.Style).Changed, c.Want) << c.Name;
+    // Filled once, the area holds the brush colour: a second fill changes nothing.
+    EXPECT_FALSE(canvas.FloodFill(c.X, c.Y, border, c.Style).Changed) << c.Name << ", again";
   }
 }
 

@@ -216,7 +216,7 @@ TEST_F(ImageTest, RepaintPictureShowsAFillAtOnceAndPaintsOnlyItsRectangle) {
 
   TCanvas& canvas = Form->im->Canvas();
   canvas.Brush.SetColor(RGB(0, 0, 255));
-  const TRect changed = canvas.FloodFill(1, 1, clBlack, fsBorder);
+  const TRect changed = canvas.FloodFill(1, 1, clBlack, fsBorder).Painted;
   EXPECT_EQ(changed, (TRect{0, 0, 3, 4}));
   Form->im->RepaintPicture(changed);
   // No events processed: the screen already has it.
