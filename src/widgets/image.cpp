@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "picture/draw.h"
@@ -75,8 +76,32 @@ TCanvas& TImage::Canvas() {
 }
 
 TRect TImage::DestRect() const {
-  return PlacePicture(FPicture.Width(), FPicture.Height(), width(), height(), FStretch,
-                      FProportional, FCenter);
+  if (FScale == 1)
+    return PlacePicture(FPicture.Width(), FPicture.Height(), width(), height(), FStretch,
+                        FProportional, FCenter);
+  // Placed in the control's own size, then every edge scaled to its rectangle.
+  const QSize own = OwnSize(this);
+  const TRect r = PlacePicture(FPicture.Width(), FPicture.Height(), own.width(), own.height(),
+                               FStretch, FProportional, FCenter);
+  const double sx = double(width()) / own.width(), sy = double(height()) / own.height();
+  return TRect{int32_t(std::lround(r.Left * sx)), int32_t(std::lround(r.Top * sy)),
+               int32_t(std::lround(r.Right * sx)), int32_t(std::lround(r.Bottom * sy))};
+}
+
+void TImage::SetScale(double AFactor) {
+  if (AFactor <= 0 || AFactor == FScale) return;
+  FScale = AFactor;
+  PictureChanged();
+}
+
+TPoint TImage::PictureAt(QPoint AClientPoint) const {
+  const TRect dest = DestRect();
+  if (dest.Width() <= 0 || dest.Height() <= 0) return TPoint{AClientPoint.x(), AClientPoint.y()};
+  const auto at = [](int32_t p, int32_t from, int32_t span, int32_t pixels) {
+    return int32_t(std::floor(double(p - from) * pixels / span));
+  };
+  return TPoint{at(AClientPoint.x(), dest.Left, dest.Width(), FPicture.Width()),
+                at(AClientPoint.y(), dest.Top, dest.Height(), FPicture.Height())};
 }
 
 // The control paints its whole rectangle itself only when the picture covers
