@@ -28,6 +28,10 @@ QRect OwnGeometry(const QWidget* AControl) {
   return own.isValid() ? own.toRect() : AControl->geometry();
 }
 
+bool HasOwnGeometry(const QWidget* AControl) {
+  return AControl->property(OwnGeometryProperty).isValid();
+}
+
 void SetOwnScale(QWidget* AControl, double AFactor) {
   AControl->setProperty(OwnScaleProperty, AFactor);
 }

@@ -37,6 +37,7 @@ TColor QColorToColor(const QColor& AColor);
 // given one has its geometry for its own rectangle.
 void SetOwnGeometry(QWidget* AControl, const QRect& AOwn);
 QRect OwnGeometry(const QWidget* AControl);
+bool HasOwnGeometry(const QWidget* AControl);
 // The factor the control is shown at now; 1 unless the window set another.
 void SetOwnScale(QWidget* AControl, double AFactor);
 double OwnScale(const QWidget* AControl);

@@ -270,12 +270,15 @@ void TImage::mouseReleaseEvent(QMouseEvent* AEvent) {
 
 TShape::TShape(QWidget* AParent) : QWidget(AParent) {}
 
+// In the shape's own pixels, scaled to its rectangle nearest pixel when the
+// window shows it larger.
 void TShape::paintEvent(QPaintEvent*) {
-  if (width() <= 0 || height() <= 0) return;
-  QImage image(size(), QImage::Format_ARGB32);
+  const QSize own = OwnSize(this);
+  if (own.width() <= 0 || own.height() <= 0) return;
+  QImage image(own, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  DrawShapeOutline(SurfaceOf(image), width(), height(), PenWidth, PenColor);
-  QPainter(this).drawImage(0, 0, image);
+  DrawShapeOutline(SurfaceOf(image), own.width(), own.height(), PenWidth, PenColor);
+  QPainter(this).drawImage(rect(), image);
 }
 
 }  // namespace tintbox
