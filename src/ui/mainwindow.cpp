@@ -136,17 +136,19 @@ TForm1::TForm1()
   an->LoadStoredImage(EmbeddedData(QStringLiteral("firework.dat")));
   an->hide();
 
-  // Centred on the desktop, frame included; in full screen that is where
-  // leaving it puts the window.
-  PlaceByFrame(this, [this](const QMargins& AFrame) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect normal = CentredClientRect(ClientSize, AFrame, screen->availableGeometry());
-    if (FFullScreen)
-      FNormalGeometry = normal;
-    else
-      setGeometry(normal);
-  });
+  PlaceByFrame(this, [this](const QMargins& AFrame) { CentreOnDesktop(AFrame); });
+}
+
+// Centred on the desktop, frame included; in full screen that is where
+// leaving it puts the window.
+void TForm1::CentreOnDesktop(const QMargins& AFrame) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect normal = CentredClientRect(ClientSize, AFrame, screen->availableGeometry());
+  if (FFullScreen)
+    FNormalGeometry = normal;
+  else
+    setGeometry(normal);
 }
 
 void TForm1::LoadIcon() {
@@ -231,7 +233,9 @@ void TForm1::SetFullScreen(bool AOn) {
   if (AOn == FFullScreen) return;
   FFullScreen = AOn;
   if (AOn) {
+    // Shown, the window is where it is; else where it would show.
     FNormalGeometry = geometry();
+    FNormalSeen = isVisible();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (QScreen* s = screen()) SetScaleLayout(TScaleLayout::Fit(ClientSize, OuterSize, s->size()));
@@ -241,6 +245,12 @@ void TForm1::SetFullScreen(bool AOn) {
     if (isVisible()) showNormal();
     setFixedSize(ClientSize);
     setGeometry(FNormalGeometry);
+    // A window that started full screen has never had its frame: centred
+    // again once the desktop has drawn it.
+    if (!FNormalSeen && isVisible()) {
+      FNormalSeen = true;
+      PlaceByFrame(this, [this](const QMargins& AFrame) { CentreOnDesktop(AFrame); });
+    }
   }
 }
 

@@ -119,12 +119,14 @@ class TForm1 : public TGuarded<QWidget> {
   QRect ScaledGeometry(const QWidget* AControl) const;
   void ShowFullScreen();
   void ApplyFooterFont();
+  void CentreOnDesktop(const QMargins& AFrame);
 
   TScaleLayout FLayout;
   bool FFullScreen = false;
   bool FKiosk = false;
   // The window's place and size before full screen, to go back to.
   QRect FNormalGeometry;
+  bool FNormalSeen = false;
   // The program itself closes the window (which the kiosk lets through).
   bool FClosing = false;
   bool FClosed = false;
