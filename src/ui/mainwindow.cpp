@@ -245,6 +245,9 @@ void TForm1::SetFullScreen(bool AOn) {
     if (isVisible()) showNormal();
     setFixedSize(ClientSize);
     setGeometry(FNormalGeometry);
+    // The platform may still put the window where it thinks it was: for a
+    // moment the window goes back to its own place whenever it is moved.
+    FRestoring.setRemainingTime(RestoreMs);
     // A window that started full screen has never had its frame: centred
     // again once the desktop has drawn it.
     if (!FNormalSeen && isVisible()) {
@@ -273,8 +276,20 @@ void TForm1::ShowFullScreen() {
   if (QScreen* s = screen()) setGeometry(s->geometry());
 }
 
+void TForm1::moveEvent(QMoveEvent* AEvent) {
+  QWidget::moveEvent(AEvent);
+  KeepNormalGeometry();
+}
+
+void TForm1::KeepNormalGeometry() {
+  if (FFullScreen || FRestoring.hasExpired() || geometry() == FNormalGeometry) return;
+  if (windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized | Qt::WindowMaximized)) return;
+  setGeometry(FNormalGeometry);
+}
+
 void TForm1::resizeEvent(QResizeEvent* AEvent) {
   QWidget::resizeEvent(AEvent);
+  KeepNormalGeometry();
   // The game fits the window as it turned out, centred in it.
   if (FFullScreen) SetScaleLayout(TScaleLayout::Fit(ClientSize, OuterSize, size()));
 }

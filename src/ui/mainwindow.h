@@ -2,6 +2,7 @@
 // the palette, the navigation buttons and the example thumbnail.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
@@ -108,6 +109,7 @@ class TForm1 : public TGuarded<QWidget> {
   void closeEvent(QCloseEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
   void keyPressEvent(QKeyEvent* AEvent) override;
+  void moveEvent(QMoveEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
   void paintEvent(QPaintEvent* AEvent) override;
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -120,6 +122,7 @@ class TForm1 : public TGuarded<QWidget> {
   void ShowFullScreen();
   void ApplyFooterFont();
   void CentreOnDesktop(const QMargins& AFrame);
+  void KeepNormalGeometry();
 
   TScaleLayout FLayout;
   bool FFullScreen = false;
@@ -127,6 +130,9 @@ class TForm1 : public TGuarded<QWidget> {
   // The window's place and size before full screen, to go back to.
   QRect FNormalGeometry;
   bool FNormalSeen = false;
+  // Until when the window keeps to that place after leaving full screen.
+  QDeadlineTimer FRestoring;
+  static constexpr int RestoreMs = 1000;
   // The program itself closes the window (which the kiosk lets through).
   bool FClosing = false;
   bool FClosed = false;
