@@ -1,6 +1,7 @@
 #include "picture/gifwriter.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tintbox {
 
@@ -9,6 +10,16 @@ namespace {
 void Put16(TGifBytes& AOut, uint16_t AValue) {
   AOut.push_back(uint8_t(AValue));
   AOut.push_back(uint8_t(AValue >> 8));
+}
+
+// A block's fixed leading bytes, with room reserved for what follows them. A
+// vector made from a brace list and then grown has GCC 12 warn at -O3 of
+// copies out of its bounds that cannot happen.
+TGifBytes Start(std::initializer_list<uint8_t> AHead, size_t ARest) {
+  TGifBytes out;
+  out.reserve(AHead.size() + ARest);
+  out.insert(out.end(), AHead);
+  return out;
 }
 
 void Append(TGifBytes& AOut, const TGifBytes& APart) {
@@ -87,7 +98,7 @@ int GifTableBits(size_t ACount) {
 
 TGifBytes GifScreen(uint16_t AWidth, uint16_t AHeight, const TGifPalette& AGlobal,
                     uint8_t ABackground, const std::string& AVersion) {
-  TGifBytes out{'G', 'I', 'F'};
+  TGifBytes out = Start({'G', 'I', 'F'}, AVersion.size() + 7 + AGlobal.size() * 3);
   out.insert(out.end(), AVersion.begin(), AVersion.end());
   Put16(out, AWidth);
   Put16(out, AHeight);
@@ -126,7 +137,7 @@ TGifBytes GifImage(uint16_t ALeft, uint16_t ATop, uint16_t AWidth, uint16_t AHei
 
 TGifBytes GifApplication(const std::string& AId, const TGifBytes& ASubBlock) {
   // Extension Introducer, Application Extension Label, Block Size.
-  TGifBytes out{0x21, 0xFF, 11};
+  TGifBytes out = Start({0x21, 0xFF, 11}, AId.size() + ASubBlock.size() + 2);
   out.insert(out.end(), AId.begin(), AId.end());
   out.push_back(uint8_t(ASubBlock.size()));
   Append(out, ASubBlock);
@@ -140,7 +151,8 @@ TGifBytes GifLoop(uint16_t ACount) {
 
 TGifBytes GifStoredForm(const TGifBytes& AGif) {
   const uint32_t n = uint32_t(AGif.size());
-  TGifBytes out{uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+  TGifBytes out =
+      Start({uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)}, AGif.size());
   Append(out, AGif);
   return out;
 }
