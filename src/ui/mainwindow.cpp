@@ -272,8 +272,12 @@ void TForm1::Show() {
 // A window manager makes the window cover the screen; with none, nothing
 // would, so the window is given the screen's rectangle too.
 void TForm1::ShowFullScreen() {
+  QScreen* s = screen();
+  // Not yet shown, the window first appears at the screen's size: painted
+  // once, not once small and again large.
+  if (s && !isVisible()) setGeometry(s->geometry());
   showFullScreen();
-  if (QScreen* s = screen()) setGeometry(s->geometry());
+  if (s) setGeometry(s->geometry());
 }
 
 void TForm1::moveEvent(QMoveEvent* AEvent) {
