@@ -2,6 +2,8 @@
 // factor, centred; F11 and Escape in and out of full screen; the kiosk.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -157,6 +159,40 @@ TEST_F(FullScreenTest, ShiftCtrlEscapeOutsideTheKioskKeepsTheWindow) {
   Key(Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier);
   EXPECT_TRUE(Form->isVisible());
   EXPECT_FALSE(Form->Closed());
+}
+
+}  // namespace
+
+namespace {
+
+// In full screen the dialogs read as large as the game: a form made at a
+// factor is that much larger, its text that much taller.
+TEST(ScaledDialogs, TheFormsGrowWithTheFactor) {
+  const QString prompt = QString::fromUtf8("Пожалуйста, введите номер картинки:");
+  struct Sizes {
+    QSize Input, Message;
+    int TextHeight;
+  };
+  const auto measure = [&](double AFactor) {
+    SetDialogScale(AFactor);
+    TInputQueryForm input(QStringLiteral("Caption"), prompt, QStringLiteral("1"));
+    // Short: a message wraps at half the screen's width.
+    TMessageForm message(QString::fromUtf8("Нет картинок."));
+    return Sizes{input.size(), message.size(), QFontMetrics(input.Edit()->font()).height()};
+  };
+  const Sizes one = measure(1);
+  for (double f : {1.935, 0.806}) {
+    SCOPED_TRACE(f);
+    const Sizes at = measure(f);
+    EXPECT_NEAR(double(at.Input.width()) / one.Input.width(), f, 0.15 * f);
+    EXPECT_NEAR(double(at.Input.height()) / one.Input.height(), f, 0.2 * f);
+    EXPECT_NEAR(double(at.Message.width()) / one.Message.width(), f, 0.15 * f);
+    EXPECT_NEAR(double(at.TextHeight) / one.TextHeight, f, 0.2 * f);
+  }
+  SetDialogScale(1);
+  const Sizes back = measure(1);
+  EXPECT_EQ(back.Input, one.Input);
+  EXPECT_EQ(back.Message, one.Message);
 }
 
 }  // namespace
