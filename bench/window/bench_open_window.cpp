@@ -6,6 +6,7 @@
 // process, so that work Qt hands to its own threads counts too.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QTest>
 #include <string>
 
@@ -41,6 +42,44 @@ void BM_OpenPictureInWindow(benchmark::State& state) {
   state.counters["colours"] = double(game.ColorsList()->Count());
 }
 BENCHMARK(BM_OpenPictureInWindow)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// A full repaint of the window with picture 1 open: at 1x, and full screen
+// on a 1920 x 1080 screen (the whole game 1.935 times as large; the window
+// laid out as full screen lays it out, whatever the offscreen screen's size).
+void RepaintWindow(benchmark::State& state, QSize AScreen) {
+  TRandom random(1);
+  TForm1 form;
+  TGame game(form, random, ProgramFile);
+  game.FormCreate();
+  game.FormShow();
+  if (AScreen != ClientSize) {
+    form.setFixedSize(AScreen);
+    form.SetScaleLayout(TScaleLayout::Fit(ClientSize, OuterSize, AScreen));
+  }
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) {
+    state.SkipWithError("the window did not show");
+    return;
+  }
+  // Painted whole into an image of the window's size, every control as on
+  // the screen: a repaint of the window would repaint only what changed.
+  QImage image(form.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    form.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["factor"] = form.ScaleLayout().Factor;
+}
+
+void BM_RepaintWindow(benchmark::State& state) {
+  RepaintWindow(state, ClientSize);
+}
+BENCHMARK(BM_RepaintWindow)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_RepaintFullScreenWindow(benchmark::State& state) {
+  RepaintWindow(state, QSize(1920, 1080));
+}
+BENCHMARK(BM_RepaintFullScreenWindow)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_StbOpenFileBesideWindow(benchmark::State& state) {
   StbLoadEachIteration(state, PictureFile);

@@ -127,7 +127,7 @@ void TGame::LoadPicture(int i) {
 TFlatButton* CreatePaletteButton(QWidget* APanel, const QRect& AGeometry, TColor AColor,
                                  TNotifyEvent AOnClick) {
   auto* button = new TFlatButton(APanel);
-  button->setGeometry(AGeometry);
+  TForm1::Place(button, AGeometry);
   button->SetGroupIndex(1);
   button->SetColor(AColor);
   button->SetCaption(QString());
@@ -164,17 +164,19 @@ void TGame::CreateGame(int i) {
   Form1.im->show();
   Form1.ex->show();
 
-  Form1.sh->resize(FrameSide, FrameSide);
+  // The palette in plain pixels, each control's own; the window scales them
+  // when it is shown larger.
+  TForm1::Place(Form1.sh, QRect(OwnGeometry(Form1.sh).topLeft(), QSize(FrameSide, FrameSide)));
   Form1.sh->Tag = FrameMargin;
 
   // One button per colour, five to a row on the panel.
   int x = PaletteStart, y = PaletteStart;
   for (const TPColors& entry : FColorsList->colors) {
-    const int side = Form1.sh->width() - 2 * Form1.sh->Tag;
+    const int side = OwnGeometry(Form1.sh).width() - 2 * Form1.sh->Tag;
     FPalette.push_back(CreatePaletteButton(Form1.Panel1, QRect(x, y, side, side), entry.color,
                                            [this](QObject* Sender) { ColorButtonClick(Sender); }));
     x += side + PaletteGap;
-    if (x + side + PaletteGap > Form1.Panel1->width()) {
+    if (x + side + PaletteGap > OwnGeometry(Form1.Panel1).width()) {
       x = PaletteStart;
       y += side + PaletteGap;
     }
@@ -202,7 +204,9 @@ void TGame::ColorButtonClick(QObject* Sender) {
   if (!button) return;
   Form1.im->Canvas().Brush.SetColor(button->Color());
   button->SetDown(true);
-  Form1.sh->move(button->x() - Form1.sh->Tag, button->y() - Form1.sh->Tag);
+  const QRect at = OwnGeometry(button);
+  TForm1::Place(Form1.sh, QRect(at.x() - Form1.sh->Tag, at.y() - Form1.sh->Tag,
+                                OwnGeometry(Form1.sh).width(), OwnGeometry(Form1.sh).height()));
   Form1.sh->show();
   if (!FPreselecting) Form1.sounds.Play(TSound::Note, PalettePosition(button));
 }
@@ -216,9 +220,9 @@ void TGame::imClick() {
   if (Form1.an->isVisible()) return;
   // Where the pointer is now, in the picture's own pixels. A click on an
   // outline fills the area nearest to it.
-  const QPoint p = Form1.im->mapFromGlobal(QCursor::pos());
+  const TPoint p = Form1.im->PictureAt(Form1.im->mapFromGlobal(QCursor::pos()));
   TCanvas& canvas = Form1.im->Canvas();
-  const TPoint start = FillStartPoint(canvas.Bitmap(), TPoint{p.x(), p.y()});
+  const TPoint start = FillStartPoint(canvas.Bitmap(), p);
   TFillReport fill;
   {
     const TCanvasLock lock(canvas);
@@ -261,7 +265,7 @@ void TGame::ShowNumbers() {
   for (size_t k = 0; k < FPalette.size(); ++k) {
     TFlatButton* button = FPalette[k];
     if (FNumbers)
-      button->SetNumber(ButtonNumber(int32_t(k), button->Color(), button->width()));
+      button->SetNumber(ButtonNumber(int32_t(k), button->Color(), OwnGeometry(button).width()));
     else
       button->SetNumber(std::nullopt);
   }

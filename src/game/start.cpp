@@ -10,7 +10,7 @@ bool StartGame(TGame& AGame, TForm1& AForm) {
   // Picture 1 is set up before the window first appears.
   RunGuarded([&] { AGame.FormShow(); });
   if (AForm.Closed()) return false;
-  AForm.show();
+  AForm.Show();
   return true;
 }
 

@@ -25,6 +25,7 @@ namespace {
 
 TDialogProvider DefaultProvider;
 TDialogProvider* CurrentProvider = nullptr;
+double Scale = 1;
 
 // A dialog frame: fixed size, a title bar with a close box, no minimise or
 // maximise box.
@@ -77,11 +78,15 @@ QScreen* ActiveScreen() {
   return QGuiApplication::primaryScreen();
 }
 
-// Pixels per inch of the active window, else of the screen.
+// Pixels per inch of the active window, else of the screen; times the
+// dialogs' factor, as a screen that much denser would have.
 int32_t FormPixelsPerInch() {
-  if (QWidget* Active = QApplication::activeWindow()) return Active->logicalDpiY();
-  QScreen* S = QGuiApplication::primaryScreen();
-  return S ? int32_t(std::lround(S->logicalDotsPerInchY())) : 96;
+  int32_t PPI = 96;
+  if (QWidget* Active = QApplication::activeWindow())
+    PPI = Active->logicalDpiY();
+  else if (QScreen* S = QGuiApplication::primaryScreen())
+    PPI = int32_t(std::lround(S->logicalDotsPerInchY()));
+  return Scale == 1 ? PPI : int32_t(std::lround(PPI * Scale));
 }
 
 int32_t ScreenPixelsPerInch() {
@@ -113,7 +118,21 @@ TDialogUnits DialogUnitsOf(const QFont& AFont, const QPaintDevice* ADevice) {
 // The platform's message font; Qt scales a point-sized font to the pixels
 // per inch of the device it is drawn on.
 QFont DialogFont() {
-  return QApplication::font("QMessageBox");
+  QFont Font = QApplication::font("QMessageBox");
+  if (Scale == 1) return Font;
+  if (Font.pixelSize() > 0)
+    Font.setPixelSize(std::max(1, int(std::lround(Font.pixelSize() * Scale))));
+  else
+    Font.setPointSizeF(Font.pointSizeF() * Scale);
+  return Font;
+}
+
+void SetDialogScale(double AFactor) {
+  if (AFactor > 0) Scale = AFactor;
+}
+
+double DialogScale() {
+  return Scale;
 }
 
 void CenterOnWorkArea(QWidget* AForm) {
@@ -345,6 +364,7 @@ bool TDialogProvider::ExecPrintDialog(QPrinter& APrinter) {
 void TDialogProvider::ShowException(const QString& AText) {
   TErrorBox Box(QMessageBox::Critical, TApplication::Title(), AText, QMessageBox::Ok,
                 QApplication::activeWindow());
+  if (Scale != 1) Box.setFont(DialogFont());
   Box.exec();
 }
 

@@ -64,7 +64,12 @@ struct TDialogUnits {
 };
 TDialogUnits DialogUnitsOf(const QFont& AFont, const QPaintDevice* ADevice = nullptr);
 
-// The font of the program's own dialog forms.
+// The factor the dialogs and the example window are shown at: the main
+// window's, so that they read as large as the game in full screen. 1 at rest.
+void SetDialogScale(double AFactor);
+double DialogScale();
+
+// The font of the program's own dialog forms, at the dialogs' factor.
 QFont DialogFont();
 
 // The program's own message form: the text above a centred row of buttons

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "ui/dialogs.h"
 #include "ui/placement.h"
 #include "widgets/image.h"
 
@@ -24,9 +26,12 @@ void ShowExampleWindow(const TPicture& APicture, QWidget* ACentreOver) {
   image->SetStretch(true);
   layout->addWidget(image);
 
-  // 640 x 480 outside, frame and title bar included; centred over the main window.
+  // 640 x 480 outside, frame and title bar included, times the main window's
+  // factor; centred over the main window.
+  const double scale = DialogScale();
+  const QSize size(int(std::lround(640 * scale)), int(std::lround(480 * scale)));
   PlaceByFrame(&window, [&](const QMargins& AFrame) {
-    QRect outer(QPoint(0, 0), QSize(640, 480));
+    QRect outer(QPoint(0, 0), size);
     if (ACentreOver) outer.moveCenter(ACentreOver->frameGeometry().center());
     SetFrameGeometry(&window, AFrame, outer);
   });

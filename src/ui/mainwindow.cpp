@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
+#include "ui/dialogs.h"
 #include "ui/embedded.h"
 #include "ui/placement.h"
 #include "widgets/control.h"
@@ -41,7 +43,7 @@ QFont NavigationFont() {
 }  // namespace
 
 void SetupNavigationButton(TFlatButton* AButton, const QString& ACaption, const QRect& AGeometry) {
-  AButton->setGeometry(AGeometry);
+  TForm1::Place(AButton, AGeometry);
   AButton->setFont(NavigationFont());
   AButton->SetFontColor(clGray);
   AButton->SetFrameStyle(fsIndent);
@@ -61,23 +63,25 @@ TPanel::TPanel(QWidget* AParent) : QWidget(AParent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// In the panel's own pixels: shown larger, the bevel grows with it.
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  const int r = width() - 1, b = height() - 1;
-  painter.setPen(GetSysColor(COLOR_BTNHIGHLIGHT));
-  painter.drawLine(0, 0, r - 1, 0);
-  painter.drawLine(0, 0, 0, b - 1);
-  painter.setPen(GetSysColor(COLOR_BTNSHADOW));
-  painter.drawLine(r, 0, r, b);
-  painter.drawLine(0, b, r, b);
+  ScaleToOwn(painter, this);
+  const QSize own = OwnSize(this);
+  const int r = own.width() - 1, b = own.height() - 1;
+  const QColor highlight = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
+  painter.fillRect(0, 0, r, 1, highlight);
+  painter.fillRect(0, 0, 1, b, highlight);
+  painter.fillRect(r, 0, 1, b + 1, shadow);
+  painter.fillRect(0, b, r + 1, 1, shadow);
 }
 
 TForm1::TForm1()
     : TGuarded(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Tintbox"));
-  setFixedSize(990, 484);
+  setFixedSize(ClientSize);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ColorToQColor(WindowColor));
   setPalette(pal);
@@ -85,11 +89,11 @@ TForm1::TForm1()
   setFont(WindowFont());
 
   im = new TImage(this);
-  im->setGeometry(2, 2, 640, 480);
+  Place(im, QRect(2, 2, 640, 480));
   im->setCursor(Qt::CrossCursor);
 
   w = new TImage(this);
-  w->setGeometry(176, 104, 256, 256);
+  Place(w, QRect(176, 104, 256, 256));
   w->SetProportional(true);
   w->SetTransparent(true);
   w->installEventFilter(this);
@@ -102,21 +106,20 @@ TForm1::TForm1()
   QPalette fp = f->palette();
   fp.setColor(QPalette::WindowText, QColor(105, 210, 0));
   f->setPalette(fp);
-  f->move(24, 461);
   // Given a size now, so that showing it does not measure it.
-  f->resize(0, 0);
+  Place(f, QRect(24, 461, 0, 0));
   f->installEventFilter(this);
 
   Panel1 = new TPanel(this);
-  Panel1->setGeometry(644, 0, 346, 484);
+  Place(Panel1, QRect(644, 0, 346, 484));
 
   ex = new TImage(Panel1);
-  ex->setGeometry(3, 226, 340, 255);
+  Place(ex, QRect(3, 226, 340, 255));
   ex->SetStretch(true);
   ex->setCursor(Qt::PointingHandCursor);
 
   sh = new TShape(Panel1);
-  sh->setGeometry(24, 16, 60, 65);
+  Place(sh, QRect(24, 16, 60, 65));
   sh->PenColor = clGray;
   sh->PenWidth = 2;
   sh->hide();
@@ -129,7 +132,7 @@ TForm1::TForm1()
   SetupNavigationButton(index, QStringLiteral("0/0"), QRect(87, 168, 172, 40));
 
   an = new TGIFAnimator(Panel1);
-  an->setGeometry(51, 225, 249, 255);
+  Place(an, QRect(51, 225, 249, 255));
   an->SetAnimate(true);
   an->LoadStoredImage(EmbeddedData(QStringLiteral("firework.dat")));
   an->hide();
@@ -141,11 +144,19 @@ TForm1::TForm1()
       {maxbtn, "maxbtn"}, {index, "index"}};
   for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 
-  // Centred on the desktop, frame included.
-  PlaceByFrame(this, [this](const QMargins& AFrame) {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-      CentreFrameOn(this, AFrame, screen->availableGeometry());
-  });
+  PlaceByFrame(this, [this](const QMargins& AFrame) { CentreOnDesktop(AFrame); });
+}
+
+// Centred on the desktop, frame included; in full screen that is where
+// leaving it puts the window.
+void TForm1::CentreOnDesktop(const QMargins& AFrame) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect normal = CentredClientRect(ClientSize, AFrame, screen->availableGeometry());
+  if (FFullScreen)
+    FNormalGeometry = normal;
+  else
+    setGeometry(normal);
 }
 
 void TForm1::LoadIcon() {
@@ -180,11 +191,161 @@ bool TForm1::eventFilter(QObject* AWatched, QEvent* AEvent) {
 
 void TForm1::PrepareFooter() {
   if (!f->text().isEmpty()) return;
+  // Measured in its own font; shown larger, it takes the larger one after.
+  f->setFont(FooterFont());
   f->setText(QString::fromLatin1(MakerAddress));
-  f->adjustSize();
+  Place(f, QRect(OwnGeometry(f).topLeft(), f->sizeHint()));
+  ApplyFooterFont();
+}
+
+void TForm1::Place(QWidget* AControl, const QRect& AOwn) {
+  SetOwnGeometry(AControl, AOwn);
+  auto* form = qobject_cast<TForm1*>(AControl->window());
+  AControl->setGeometry(form ? form->ScaledGeometry(AControl) : AOwn);
+  SetOwnScale(AControl, form ? form->FLayout.Factor : 1.0);
+}
+
+QRect TForm1::ScaledGeometry(const QWidget* AControl) const {
+  // The control's own rectangle in the window's, mapped, less where its parent lands.
+  QPoint origin(0, 0);
+  for (const QWidget* p = AControl->parentWidget(); p && p != this; p = p->parentWidget())
+    origin += OwnGeometry(p).topLeft();
+  const QRect mapped = FLayout.Map(OwnGeometry(AControl).translated(origin));
+  const QPoint parentAt = AControl->parentWidget() == this
+                              ? QPoint(0, 0)
+                              : FLayout.Map(QRect(origin, QSize(0, 0))).topLeft();
+  return mapped.translated(-parentAt);
+}
+
+void TForm1::SetScaleLayout(const TScaleLayout& ALayout) {
+  if (ALayout == FLayout) return;
+  FLayout = ALayout;
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (control->isWindow() || !HasOwnGeometry(control)) continue;
+    SetOwnScale(control, FLayout.Factor);
+    control->setGeometry(ScaledGeometry(control));
+  }
+  for (TImage* image : {im, w, ex}) image->SetScale(FLayout.Factor);
+  ApplyFooterFont();
+  SetDialogScale(FLayout.Factor);
+  update();
+}
+
+// The footer is a label drawn by Qt: shown larger, it gets a larger font, the
+// largest whole pixel size not over its own times the factor, so that its
+// text stays inside its rectangle.
+void TForm1::ApplyFooterFont() {
+  QFont font = FooterFont();
+  if (FLayout.Factor != 1) font.setPixelSize(std::max(1, int(font.pixelSize() * FLayout.Factor)));
+  if (f->font() != font) f->setFont(font);
+}
+
+void TForm1::SetFullScreen(bool AOn) {
+  if (AOn == FFullScreen) return;
+  FFullScreen = AOn;
+  if (AOn) {
+    // Shown, the window is where it is; else where it would show.
+    FNormalGeometry = geometry();
+    FNormalSeen = isVisible();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QScreen* s = screen()) SetScaleLayout(TScaleLayout::Fit(ClientSize, OuterSize, s->size()));
+    if (isVisible()) ShowFullScreen();
+  } else {
+    SetScaleLayout(TScaleLayout());
+    if (isVisible()) showNormal();
+    setFixedSize(ClientSize);
+    setGeometry(FNormalGeometry);
+    // The platform may still put the window where it thinks it was: for a
+    // moment the window goes back to its own place whenever it is moved.
+    FRestoring.setRemainingTime(RestoreMs);
+    // A window that started full screen has never had its frame: centred
+    // again once the desktop has drawn it.
+    if (!FNormalSeen && isVisible()) {
+      FNormalSeen = true;
+      PlaceByFrame(this, [this](const QMargins& AFrame) { CentreOnDesktop(AFrame); });
+    }
+  }
+}
+
+void TForm1::SetKiosk(bool AOn) {
+  FKiosk = AOn;
+  if (AOn) SetFullScreen(true);
+}
+
+void TForm1::Show() {
+  if (FFullScreen)
+    ShowFullScreen();
+  else
+    show();
+}
+
+// A window manager makes the window cover the screen; with none, nothing
+// would, so the window is given the screen's rectangle too.
+void TForm1::ShowFullScreen() {
+  QScreen* s = screen();
+  // Not yet shown, the window first appears at the screen's size: painted
+  // once, not once small and again large.
+  if (s && !isVisible()) setGeometry(s->geometry());
+  showFullScreen();
+  if (s) setGeometry(s->geometry());
+}
+
+void TForm1::moveEvent(QMoveEvent* AEvent) {
+  QWidget::moveEvent(AEvent);
+  KeepNormalGeometry();
+}
+
+void TForm1::KeepNormalGeometry() {
+  if (FFullScreen || FRestoring.hasExpired() || geometry() == FNormalGeometry) return;
+  if (windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized | Qt::WindowMaximized)) return;
+  setGeometry(FNormalGeometry);
+}
+
+void TForm1::resizeEvent(QResizeEvent* AEvent) {
+  QWidget::resizeEvent(AEvent);
+  KeepNormalGeometry();
+  // The game fits the window as it turned out, centred in it.
+  if (FFullScreen) SetScaleLayout(TScaleLayout::Fit(ClientSize, OuterSize, size()));
+}
+
+void TForm1::changeEvent(QEvent* AEvent) {
+  QWidget::changeEvent(AEvent);
+  // The kiosk stays full screen whatever the desktop does to the window.
+  const auto left = [this] {
+    return FKiosk && !FClosed && isVisible() &&
+           (windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized)) != Qt::WindowFullScreen;
+  };
+  if (AEvent->type() == QEvent::WindowStateChange && left())
+    QTimer::singleShot(0, this, [this, left] {
+      if (left()) ShowFullScreen();
+    });
+}
+
+bool TForm1::WindowKey(QKeyEvent* AEvent) {
+  const Qt::KeyboardModifiers shift =
+      AEvent->modifiers() &
+      (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const int key = AEvent->key();
+  if (key == Qt::Key_Escape && shift == (Qt::ShiftModifier | Qt::ControlModifier)) {
+    if (!FKiosk) return false;
+    Close();
+    return true;
+  }
+  if (shift != Qt::NoModifier) return false;
+  if (key == Qt::Key_F11) {
+    if (!FKiosk) SetFullScreen(!FFullScreen);
+    return true;
+  }
+  if (key == Qt::Key_Escape && FFullScreen) {
+    if (!FKiosk) SetFullScreen(false);
+    return true;
+  }
+  return false;
 }
 
 void TForm1::Close() {
+  FClosing = true;
   if (isVisible()) {
     close();
   } else if (!FClosed) {
@@ -196,11 +357,17 @@ void TForm1::Close() {
 void TForm1::keyPressEvent(QKeyEvent* AEvent) {
   // A key held down acts once: its repeats would run through the pictures
   // faster than they can be looked at.
+  if (!AEvent->isAutoRepeat() && WindowKey(AEvent)) return;
   if (OnKeyDown && !AEvent->isAutoRepeat() && OnKeyDown(AEvent->key(), AEvent->modifiers())) return;
   QWidget::keyPressEvent(AEvent);
 }
 
 void TForm1::closeEvent(QCloseEvent* AEvent) {
+  // The kiosk keeps the child in: only the program itself closes it.
+  if (FKiosk && !FClosing) {
+    AEvent->ignore();
+    return;
+  }
   if (!FClosed) {
     FClosed = true;
     if (OnClose) OnClose();

@@ -68,12 +68,16 @@ void SetFrameGeometry(QWidget* AWindow, const QMargins& AFrame, const QRect& AOu
   AWindow->setGeometry(AOuter.marginsRemoved(AFrame));
 }
 
+QRect CentredClientRect(const QSize& AClient, const QMargins& AFrame, const QRect& AArea) {
+  const QSize outer = AClient.grownBy(AFrame);
+  return QRect(QPoint(AArea.left() + (AArea.width() - outer.width()) / 2,
+                      AArea.top() + (AArea.height() - outer.height()) / 2),
+               outer)
+      .marginsRemoved(AFrame);
+}
+
 void CentreFrameOn(QWidget* AWindow, const QMargins& AFrame, const QRect& AArea) {
-  const QSize outer = AWindow->size().grownBy(AFrame);
-  SetFrameGeometry(AWindow, AFrame,
-                   QRect(QPoint(AArea.left() + (AArea.width() - outer.width()) / 2,
-                                AArea.top() + (AArea.height() - outer.height()) / 2),
-                         outer));
+  AWindow->setGeometry(CentredClientRect(AWindow->size(), AFrame, AArea));
 }
 
 }  // namespace tintbox

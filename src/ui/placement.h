@@ -23,6 +23,10 @@ void PlaceByFrame(QWidget* AWindow, std::function<void(const QMargins& AFrame)> 
 // client area, at AOuter.
 void SetFrameGeometry(QWidget* AWindow, const QMargins& AFrame, const QRect& AOuter);
 
+// The client area of a window of AClient size whose outer frame, AFrame round
+// it, is centred on AArea.
+QRect CentredClientRect(const QSize& AClient, const QMargins& AFrame, const QRect& AArea);
+
 // Moves AWindow so that its outer frame, AFrame round its client area, is
 // centred on AArea: left = area left + (area width - outer width) div 2, top
 // likewise.

@@ -2,15 +2,64 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <QVector>
+#include <cmath>
 
 namespace tintbox {
 
 namespace {
 std::function<void()> FHandlerErrorReport;
+
+// Kept with the control itself, so that it goes with it.
+const char* const OwnGeometryProperty = "tintboxOwnGeometry";
+const char* const OwnScaleProperty = "tintboxOwnScale";
+}  // namespace
+
+void SetOwnGeometry(QWidget* AControl, const QRect& AOwn) {
+  AControl->setProperty(OwnGeometryProperty, AOwn);
+}
+
+QRect OwnGeometry(const QWidget* AControl) {
+  const QVariant own = AControl->property(OwnGeometryProperty);
+  return own.isValid() ? own.toRect() : AControl->geometry();
+}
+
+bool HasOwnGeometry(const QWidget* AControl) {
+  return AControl->property(OwnGeometryProperty).isValid();
+}
+
+void SetOwnScale(QWidget* AControl, double AFactor) {
+  AControl->setProperty(OwnScaleProperty, AFactor);
+}
+
+double OwnScale(const QWidget* AControl) {
+  const QVariant factor = AControl->property(OwnScaleProperty);
+  return factor.isValid() ? factor.toDouble() : 1.0;
+}
+
+QSize OwnSize(const QWidget* AControl) {
+  if (OwnScale(AControl) == 1.0) return AControl->size();
+  const QSize own = OwnGeometry(AControl).size();
+  return own.isEmpty() ? AControl->size() : own;
+}
+
+void ScaleToOwn(QPainter& APainter, const QWidget* AControl) {
+  const QSize own = OwnSize(AControl);
+  if (own == AControl->size()) return;
+  // Each axis by its own ratio: the rounded rectangle is filled edge to edge.
+  APainter.scale(double(AControl->width()) / own.width(),
+                 double(AControl->height()) / own.height());
+}
+
+QPoint ToOwn(const QWidget* AControl, const QPoint& APoint) {
+  const QSize own = OwnSize(AControl);
+  if (own == AControl->size() || AControl->width() <= 0 || AControl->height() <= 0) return APoint;
+  return QPoint(int(std::floor(double(APoint.x()) * own.width() / AControl->width())),
+                int(std::floor(double(APoint.y()) * own.height() / AControl->height())));
 }
 
 void SetHandlerErrorReport(std::function<void()> AReport) {

@@ -12,6 +12,8 @@
 
 #include "picture/color.h"
 
+class QPainter;
+
 namespace tintbox {
 
 // Desktop scheme colours, read from the application palette.
@@ -27,6 +29,25 @@ QColor GetSysColor(TSysColor AIndex);
 // Colour conversions between the game's 0x00BBGGRR and Qt.
 QColor ColorToQColor(TColor AColor);
 TColor QColorToColor(const QColor& AColor);
+
+// A control's own rectangle on its parent: where it lies at 1x. A window
+// shown larger (or smaller) places its controls at their own rectangles times
+// its factor; each control keeps painting in its own pixels under a painter
+// scaled to its rectangle, and reads the mouse back in them. A control never
+// given one has its geometry for its own rectangle.
+void SetOwnGeometry(QWidget* AControl, const QRect& AOwn);
+QRect OwnGeometry(const QWidget* AControl);
+bool HasOwnGeometry(const QWidget* AControl);
+// The factor the control is shown at now; 1 unless the window set another.
+void SetOwnScale(QWidget* AControl, double AFactor);
+double OwnScale(const QWidget* AControl);
+// The size the control paints in: its own at a factor other than 1, else its
+// size, so that a control at 1x paints exactly as it always has.
+QSize OwnSize(const QWidget* AControl);
+// Scales APainter so that AControl's own pixels fill its rectangle; nothing at 1x.
+void ScaleToOwn(QPainter& APainter, const QWidget* AControl);
+// A point of the control's rectangle in its own pixels.
+QPoint ToOwn(const QWidget* AControl, const QPoint& APoint);
 
 // Where an error raised by a handler goes: the application sets its error
 // report here. Without one, the error goes on to the caller.

@@ -98,8 +98,10 @@ void TCustomFlatButton::SetFlat(bool AValue) {
   RepaintOnParent();
 }
 
+// In the button's own pixels, as the mouse handlers hand them on.
 bool TCustomFlatButton::ContainsPoint(int32_t X, int32_t Y) const {
-  return X >= 0 && X < width() && Y >= 0 && Y < height();
+  const QSize Own = OwnSize(this);
+  return X >= 0 && X < Own.width() && Y >= 0 && Y < Own.height();
 }
 
 // The parent paints the button's area at once: its background, then every
@@ -115,8 +117,10 @@ void TCustomFlatButton::Paint(QPainter& ACanvas) {
   DrawContent(ACanvas);
 }
 
+// The button draws in its own pixels; a window shown larger scales them.
 void TCustomFlatButton::paintEvent(QPaintEvent*) {
   QPainter Canvas(this);
+  ScaleToOwn(Canvas, this);
   Paint(Canvas);
 }
 
@@ -162,7 +166,7 @@ void TCustomFlatButton::MouseUp() {
 
 void TCustomFlatButton::mousePressEvent(QMouseEvent* AEvent) {
   AEvent->accept();
-  const QPoint P = AEvent->position().toPoint();
+  const QPoint P = ToOwn(this, AEvent->position().toPoint());
   MouseDown(P.x(), P.y(), AEvent->button() == Qt::LeftButton);
 }
 
@@ -172,14 +176,14 @@ void TCustomFlatButton::mousePressEvent(QMouseEvent* AEvent) {
 void TCustomFlatButton::mouseDoubleClickEvent(QMouseEvent* AEvent) {
   AEvent->accept();
   if (FStates.testFlag(bsMouseDown)) return;
-  const QPoint P = AEvent->position().toPoint();
+  const QPoint P = ToOwn(this, AEvent->position().toPoint());
   MouseDown(P.x(), P.y(), AEvent->button() == Qt::LeftButton);
 }
 
 void TCustomFlatButton::mouseMoveEvent(QMouseEvent* AEvent) {
   AEvent->accept();
   if (!HasCapture()) return;
-  const QPoint P = AEvent->position().toPoint();
+  const QPoint P = ToOwn(this, AEvent->position().toPoint());
   const bool Inside = ContainsPoint(P.x(), P.y());
   if (Inside && !FStates.testFlag(bsMouseInside)) {
     FStates |= bsMouseInside;
@@ -195,7 +199,7 @@ void TCustomFlatButton::mouseReleaseEvent(QMouseEvent* AEvent) {
   AEvent->accept();
   ReleaseCapture();
   if (AEvent->button() == Qt::LeftButton) {
-    const QPoint P = AEvent->position().toPoint();
+    const QPoint P = ToOwn(this, AEvent->position().toPoint());
     const bool DoClick = FLeftPressed && ContainsPoint(P.x(), P.y());
     FLeftPressed = false;
     if (DoClick) {
@@ -268,7 +272,7 @@ void TFlatButton::DrawBevel(QPainter& ACanvas, TRect& R, const QColor& AFirst,
 }
 
 void TFlatButton::DrawFrame(QPainter& ACanvas) {
-  const int32_t W = width(), H = height();
+  const int32_t W = OwnSize(this).width(), H = OwnSize(this).height();
   const QColor Shadow = GetSysColor(COLOR_BTNSHADOW);
   const QColor Highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
   const QColor Face = GetSysColor(COLOR_BTNFACE);
@@ -322,7 +326,7 @@ void TFlatButton::DrawContent(QPainter& ACanvas) {
 
 // One line, centred on the button, drawn over the frame with no background.
 void TFlatButton::DrawCaption(QPainter& ACanvas) {
-  const int32_t W = width(), H = height();
+  const int32_t W = OwnSize(this).width(), H = OwnSize(this).height();
   ACanvas.setFont(FHotTrack && FStates.testFlag(bsMouseInside) ? FHotFont : font());
   const QRect Measured =
       ACanvas.fontMetrics().boundingRect(QRect(0, 0, W, H), Qt::TextSingleLine, Caption());

@@ -107,7 +107,10 @@ void TGIFAnimator::AdvanceFrame() {
 void TGIFAnimator::DrawCurrentFrame(QImage& ABuffer) {
   const TPaintBackdrop backdrop = [this, &ABuffer](const TSurface32&) { PaintBackdrop(ABuffer); };
   const TColor window = QColorToColor(GetSysColor(COLOR_WINDOW));
-  const TGIFPaintOptions options{FStretch, FCenter, FTransparent};
+  // Shown larger than its own size (which, sized to its frames, is theirs),
+  // the animator stretches each frame over its rectangle.
+  const bool scaled = OwnSize(this) != size();
+  const TGIFPaintOptions options{FStretch || scaled, FCenter && !scaled, FTransparent};
   try {
     PaintGIFFrame(FComposer, FImage, FFrameIndex, SurfaceOf(ABuffer), backdrop, window, options);
   } catch (const Exception&) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "picture/draw.h"
@@ -75,8 +76,32 @@ TCanvas& TImage::Canvas() {
 }
 
 TRect TImage::DestRect() const {
-  return PlacePicture(FPicture.Width(), FPicture.Height(), width(), height(), FStretch,
-                      FProportional, FCenter);
+  if (FScale == 1)
+    return PlacePicture(FPicture.Width(), FPicture.Height(), width(), height(), FStretch,
+                        FProportional, FCenter);
+  // Placed in the control's own size, then every edge scaled to its rectangle.
+  const QSize own = OwnSize(this);
+  const TRect r = PlacePicture(FPicture.Width(), FPicture.Height(), own.width(), own.height(),
+                               FStretch, FProportional, FCenter);
+  const double sx = double(width()) / own.width(), sy = double(height()) / own.height();
+  return TRect{int32_t(std::lround(r.Left * sx)), int32_t(std::lround(r.Top * sy)),
+               int32_t(std::lround(r.Right * sx)), int32_t(std::lround(r.Bottom * sy))};
+}
+
+void TImage::SetScale(double AFactor) {
+  if (AFactor <= 0 || AFactor == FScale) return;
+  FScale = AFactor;
+  PictureChanged();
+}
+
+TPoint TImage::PictureAt(QPoint AClientPoint) const {
+  const TRect dest = DestRect();
+  if (dest.Width() <= 0 || dest.Height() <= 0) return TPoint{AClientPoint.x(), AClientPoint.y()};
+  const auto at = [](int32_t p, int32_t from, int32_t span, int32_t pixels) {
+    return int32_t(std::floor(double(p - from) * pixels / span));
+  };
+  return TPoint{at(AClientPoint.x(), dest.Left, dest.Width(), FPicture.Width()),
+                at(AClientPoint.y(), dest.Top, dest.Height(), FPicture.Height())};
 }
 
 // The control paints its whole rectangle itself only when the picture covers
@@ -245,12 +270,15 @@ void TImage::mouseReleaseEvent(QMouseEvent* AEvent) {
 
 TShape::TShape(QWidget* AParent) : QWidget(AParent) {}
 
+// In the shape's own pixels, scaled to its rectangle nearest pixel when the
+// window shows it larger.
 void TShape::paintEvent(QPaintEvent*) {
-  if (width() <= 0 || height() <= 0) return;
-  QImage image(size(), QImage::Format_ARGB32);
+  const QSize own = OwnSize(this);
+  if (own.width() <= 0 || own.height() <= 0) return;
+  QImage image(own, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  DrawShapeOutline(SurfaceOf(image), width(), height(), PenWidth, PenColor);
-  QPainter(this).drawImage(0, 0, image);
+  DrawShapeOutline(SurfaceOf(image), own.width(), own.height(), PenWidth, PenColor);
+  QPainter(this).drawImage(rect(), image);
 }
 
 }  // namespace tintbox

@@ -57,6 +57,14 @@ class TImage : public TGuarded<QWidget> {
   // Where the picture lands in the client area now.
   TRect DestRect() const;
 
+  // The control shown AFactor times its own size (its geometry set to its own
+  // rectangle times AFactor): the picture is drawn at that factor, nearest
+  // pixel. 1 by default.
+  void SetScale(double AFactor);
+  double Scale() const { return FScale; }
+  // The picture pixel under AClientPoint (a point of the control).
+  TPoint PictureAt(QPoint AClientPoint) const;
+
   // Paints at once the part of the control that shows APart of the picture
   // (in picture pixels), as after a fill; nothing for an empty part.
   void RepaintPicture(const TRect& APart);
@@ -106,6 +114,7 @@ class TImage : public TGuarded<QWidget> {
   bool FCenter = false;
   bool FTransparent = false;
   bool FPainting = false;
+  double FScale = 1;
   Qt::MouseButton FPressed = Qt::NoButton;  // the button pressed on the control
   // The flashing overlay and its phase: 0, 2, 4 show it; 1, 3, 5 do not.
   std::unique_ptr<TBitmap> FFlashOverlay;

@@ -14,8 +14,10 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1335,4 +1337,56 @@ TEST_F(GameTest, NumbersFollowTheFillsAndTheNextPicture) {
   ASSERT_TRUE(Form->im->Flashing());
   ASSERT_TRUE(QTest::qWaitFor([&] { return ColoursIn(1).count(HintColorA) > 0; }, 5000));
   EXPECT_TRUE(ColoursIn(1).count(clBlack)) << "the digit under the hint";
+}
+
+// Three 10 x 10 areas side by side: large enough that every one shows on the
+// screen at a factor below 1 too.
+const TRows Blocks = [] {
+  const std::string Inner =
+      "#" + std::string(10, 'a') + "#" + std::string(10, 'b') + "#" + std::string(10, 'c') + "#";
+  TRows Rows(12, Inner);
+  Rows.front() = Rows.back() = std::string(Inner.size(), '#');
+  return Rows;
+}();
+
+// The game at another factor: in full screen (the offscreen screen is 800 x
+// 600, so 0.806) and laid out at 2, the window as large as that takes. A
+// click where a palette button shows picks its colour; a click where an area
+// of the picture shows fills that area.
+TEST_F(GameTest, ScaledClicksPickAndFillWhereTheyAreDrawn) {
+  WritePicture(1, Blocks);
+  for (double Factor : {0.0, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "factor " << (Factor == 0 ? "of full screen" : "2"));
+    Start();
+    ASSERT_FALSE(Form->Closed());
+    if (Factor == 0) {
+      Key(Qt::Key_F11);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Form->geometry() == Form->screen()->geometry(); }));
+    } else {
+      const TScaleLayout Layout{Factor, QPoint(0, 0)};
+      Form->setFixedSize(Layout.Map(QRect(QPoint(0, 0), ClientSize)).size());
+      Form->SetScaleLayout(Layout);
+    }
+    const double F = Form->ScaleLayout().Factor;
+    ASSERT_NE(F, 1.0);
+    // Where picture pixel (x, y) is drawn: its middle, in the picture area.
+    const auto Drawn = [&](double x, double y) {
+      return QPoint(int(std::floor((x + 0.5) * F)), int(std::floor((y + 0.5) * F)));
+    };
+    for (char C : {'b', 'c', 'a'}) {
+      SCOPED_TRACE(testing::Message() << "colour " << C);
+      TFlatButton* B = PaletteButtonOf(C);
+      ASSERT_NE(B, nullptr);
+      Click(B);
+      EXPECT_EQ(Form->im->Canvas().Brush.Color(), Ink(C));
+      EXPECT_TRUE(B->Down());
+      // The frame round it at its scaled place.
+      EXPECT_TRUE(Form->sh->geometry().contains(B->geometry()));
+      const int Left = 1 + 11 * (C - 'a');
+      ClickAt(Form->im, Drawn(Left + 7, 8));
+      EXPECT_EQ(Form->im->Canvas().Pixels(Left + 4, 4), Ink(C));
+      EXPECT_EQ(PixelOf(Shot(), Form->im->pos() + Drawn(Left + 4, 4)), Ink(C));
+    }
+    EXPECT_TRUE(Form->an->isVisible()) << "solved";
+  }
 }

@@ -31,12 +31,14 @@ class TestCase(unittest.TestCase):
     start() starts the program (closed after the test)."""
 
     maxDiff = None
+    # The size of the class's X screen.
+    screen_size = (1280, 1024)
 
     @classmethod
     def setUpClass(cls):
         cls.args = options()
         cls.catalogue = catalogue(cls.args.checker, cls.args.images)
-        cls.display = Display()
+        cls.display = Display(*cls.screen_size)
         cls.addClassCleanup(cls.display.close)
         if cls.args.wm != "none":
             cls.display.start_wm(cls.args.wm)

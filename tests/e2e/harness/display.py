@@ -84,6 +84,15 @@ class _XImage(ctypes.Structure):
                 ("blue_mask", ctypes.c_ulong)]
 
 
+class _XClientMessageEvent(ctypes.Structure):
+    # Xlib's XClientMessageEvent with 32-bit data, padded to the size of an XEvent.
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+_CLIENT_MESSAGE = 33
 _ZPIXMAP = 2
 _ALL_PLANES = 0xFFFFFFFF
 _x11 = None
@@ -108,6 +117,11 @@ def _libx11():
                                      ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int,
                                      ctypes.POINTER(_XImage), ctypes.c_int, ctypes.c_int]
         x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_XClientMessageEvent)]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
         # An X error (a rectangle off the screen) is a failed read, not the end of
         # the process.
@@ -161,6 +175,17 @@ class Screen:
         rgb = bytearray(width * height * 3)
         rgb[0::3], rgb[1::3], rgb[2::3] = raw[2::4], raw[1::4], raw[0::4]
         return Image(width, height, bytes(rgb), x, y)
+
+    def close_window(self, wid):
+        """Asks window wid to close as a window manager does (its close button, Alt+F4):
+        a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind."""
+        protocols = self.x11.XInternAtom(self.dpy, b"WM_PROTOCOLS", 0)
+        delete = self.x11.XInternAtom(self.dpy, b"WM_DELETE_WINDOW", 0)
+        event = _XClientMessageEvent(type=_CLIENT_MESSAGE, window=int(wid, 0) if isinstance(
+            wid, str) else wid, message_type=protocols, format=32)
+        event.data[0], event.data[1] = delete, 0  # CurrentTime
+        self.x11.XSendEvent(self.dpy, event.window, 0, 0, ctypes.byref(event))
+        self.x11.XSync(self.dpy, 0)
 
     def close(self):
         if self.dpy:
@@ -317,6 +342,10 @@ class Display:
         x, y, w, h = self.settled_geometry(wid)
         left, right, top, bottom = self.frame_extents(wid)
         return x - left, y - top, w + left + right, h + top + bottom
+
+    def close_window(self, wid):
+        """Asks window wid to close the way a window manager's close does."""
+        self.screen.close_window(wid)
 
     def start_wm(self, name, attempts=3):
         """Starts a window manager on the display and waits until it manages windows.
