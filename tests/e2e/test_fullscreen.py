@@ -18,30 +18,47 @@ def scaled(x, y):
     return int(OFFSET[0] + (x + 0.5) * FACTOR), int(OFFSET[1] + (y + 0.5) * FACTOR)
 
 
-def button(k):
-    left, top, width, height = layout.palette_button(k)
+def button(rect, k):
+    """The middle of palette button k in full screen; rect gives the 1x layout."""
+    left, top, width, height = palette_button(rect, k)
     return scaled(left + width // 2, top + height // 2)
 
 
-def frame_edge(k):
+def palette_button(rect, k):
+    px, py, _, _ = rect("Panel1")
+    return (px + layout.PALETTE_LEFT + layout.PALETTE_STEP * (k % layout.PALETTE_ROW),
+            py + layout.PALETTE_TOP + layout.PALETTE_STEP * (k // layout.PALETTE_ROW),
+            layout.PALETTE_SIDE, layout.PALETTE_SIDE)
+
+
+def frame_edge(rect, k):
     """A pixel of the selection frame's left edge round palette button k, in full screen."""
-    left, top, _, height = layout.selection_frame(k)
-    return scaled(left, top + height // 2)
+    left, top, _, _ = palette_button(rect, k)
+    return scaled(left - layout.FRAME_MARGIN, top - layout.FRAME_MARGIN + layout.FRAME_SIDE // 2)
 
 
-def picture(px, py):
-    left, top, _, _ = layout.rect("im")
+def picture(rect, px, py):
+    left, top, _, _ = rect("im")
     return scaled(left + px, top + py)
+
+
+def unscaled(printed):
+    """The 1x layout of a game that printed its layout in full screen."""
+    def rect(name):
+        left, top, width, height = printed[name]
+        return (round((left - OFFSET[0]) / FACTOR), round((top - OFFSET[1]) / FACTOR),
+                round(width / FACTOR), round(height / FACTOR))
+    return rect
 
 
 class FullScreen(harness.TestCase):
     screen_size = SCREEN
 
-    def wait_full_screen(self, wid):
+    def wait_full_screen(self, wid, rect):
         self.assertEqual(self.display.settled_geometry(wid), (0, 0, *SCREEN))
         # The game drawn large: the window colour round it, the first palette button framed.
         return self.display.wait_shot("the game in full screen", lambda s: s.pixel(0, 0) == WINDOW
-                                      and s.pixel(*frame_edge(0)) == GRAY)
+                                      and s.pixel(*frame_edge(rect, 0)) == GRAY)
 
     def park_pointer(self, win):
         # Where nothing reacts to it, the same for every screenshot compared.
@@ -57,17 +74,18 @@ class FullScreen(harness.TestCase):
         for leave in ("F11", "Escape"):
             with self.subTest(leave=leave):
                 self.display.key("F11")
-                shot = self.wait_full_screen(win.wid)
+                shot = self.wait_full_screen(win.wid, win.rect)
                 if leave == "Escape":
                     # A palette button and a fill where they are drawn.
                     k, (ax, ay, colour) = next((k, a) for k in range(colours) for a in areas
-                                               if a[2] == shot.pixel(*button(k)) != WHITE)
-                    self.display.click(*button(k))
+                                               if a[2] == shot.pixel(*button(win.rect, k)) != WHITE)
+                    self.display.click(*button(win.rect, k))
                     self.display.wait_shot(f"the frame round button {k + 1}", lambda s: s.pixel(
-                        *frame_edge(k)) == GRAY and (k == 0 or s.pixel(*frame_edge(0)) != GRAY))
-                    self.display.click(*picture(ax, ay))
+                        *frame_edge(win.rect, k)) == GRAY and (k == 0 or s.pixel(
+                            *frame_edge(win.rect, 0)) != GRAY))
+                    self.display.click(*picture(win.rect, ax, ay))
                     harness.wait_for(f"area {ax},{ay} filled",
-                                     lambda: self.display.pixel(*picture(ax, ay)) == colour)
+                                     lambda: self.display.pixel(*picture(win.rect, ax, ay)) == colour)
                 self.display.key(leave)
                 self.assertEqual(self.display.settled_geometry(win.wid), geometry)
                 self.assertEqual(self.display.outer_geometry(win.wid), outer)
@@ -83,9 +101,10 @@ class FullScreen(harness.TestCase):
     def test_kiosk(self):
         game = self.start(args=["--kiosk"])
         wid = game.find_window()
-        self.wait_full_screen(wid)
+        rect = unscaled(game.layout())
+        self.wait_full_screen(wid, rect)
         shot = self.display.screenshot()
-        colours = sum(1 for k in range(layout.PALETTE_MAX) if shot.pixel(*button(k)) != WINDOW)
+        colours = sum(1 for k in range(layout.PALETTE_MAX) if shot.pixel(*button(rect, k)) != WINDOW)
         self.assertGreaterEqual(colours, 2)
         attempts = [("the window manager's close", lambda: self.display.close_window(wid)),
                     ("Alt+F4", lambda: self.display.key("alt+F4")),
@@ -98,7 +117,7 @@ class FullScreen(harness.TestCase):
                 k = 1 - n % 2
                 self.display.key(str(k + 1))
                 self.display.wait_shot(f"the frame round button {k + 1}", lambda s: s.pixel(
-                    *frame_edge(k)) == GRAY and s.pixel(*frame_edge(1 - k)) != GRAY)
+                    *frame_edge(rect, k)) == GRAY and s.pixel(*frame_edge(rect, 1 - k)) != GRAY)
                 self.assertIsNone(game.proc.poll(), "the game runs")
                 self.assertEqual(self.display.settled_geometry(wid), (0, 0, *SCREEN))
         self.display.key("ctrl+shift+Escape")
