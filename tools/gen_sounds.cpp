@@ -130,7 +130,9 @@ void U32(std::vector<uint8_t>& AOut, uint32_t AValue) {
 
 std::vector<uint8_t> Wav(const TSamples& ASamples) {
   const uint32_t dataBytes = uint32_t(ASamples.size() * 2);
+  // The whole file's room first: the 44-byte header, then the samples.
   std::vector<uint8_t> out;
+  out.reserve(44 + size_t(dataBytes));
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
   U32(out, 36 + dataBytes);
   out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
