@@ -92,19 +92,24 @@ class TRunDistances {
     uint64_t Bound = 0;
   };
 
-  explicit TRunDistances(const TBitmap& ABitmap) {
-    W = ABitmap.Width();
-    H = ABitmap.Height();
+  explicit TRunDistances(const TBitmap& ABitmap)
+      : TRunDistances(ABitmap, TRect{0, 0, ABitmap.Width(), ABitmap.Height()}) {}
+
+  // The part AWithin of the picture (inside it) as a picture of its own: its
+  // edges count as black.
+  TRunDistances(const TBitmap& ABitmap, const TRect& AWithin) {
+    W = AWithin.Width();
+    H = AWithin.Height();
     if (W <= 0 || H <= 0) return;
-    const size_t stride = size_t(W);
-    const TColor* pixels = ABitmap.Pixels();
+    const size_t stride = size_t(W), pitch = size_t(ABitmap.Width());
+    const TColor* pixels = ABitmap.Pixels() + size_t(AWithin.Top) * pitch + size_t(AWithin.Left);
     // Every entry is written by the first pass.
     G.reset(new uint8_t[stride * size_t(H)]);
     RowStart.resize(size_t(H) + 1);
     // Down: g from above, and the runs, joined with the overlapping runs of
     // the row above. Black is 0 in g, every other pixel at least 1.
     for (int32_t y = 0; y < H; ++y) {
-      const TColor* __restrict row = pixels + size_t(y) * stride;
+      const TColor* __restrict row = pixels + size_t(y) * pitch;
       uint8_t* __restrict g = G.get() + size_t(y) * stride;
       if (y == 0) {
         for (size_t x = 0; x < stride; ++x) g[x] = row[x] != clBlack;
@@ -285,27 +290,47 @@ std::vector<uint32_t> OutlineDistances2(const TBitmap& ABitmap) {
 
 std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vector<TPoint>& APoints,
                                         uint32_t ARoomCap2) {
+  return FurthestPoints(ABitmap, APoints, TRect{0, 0, ABitmap.Width(), ABitmap.Height()},
+                        ARoomCap2);
+}
+
+std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vector<TPoint>& APoints,
+                                        const TRect& AWithin, uint32_t ARoomCap2) {
   std::vector<TAreaCentre> out(APoints.size());
   if (APoints.empty()) return out;
-  TRunDistances runs(ABitmap);
+  TRunDistances whole(ABitmap);
   // The areas asked for, by their root runs.
-  std::vector<int32_t> areaOf(runs.Runs.size(), -1);
+  std::vector<int32_t> areaOf(whole.Runs.size(), -1);
   size_t n = 0;
   for (size_t i = 0; i < APoints.size(); ++i) {
-    const int32_t run = runs.RunAt(APoints[i]);
+    const int32_t run = whole.RunAt(APoints[i]);
     if (run < 0) continue;
-    const int32_t root = runs.Root(run);
+    const int32_t root = whole.Root(run);
     if (areaOf[size_t(root)] < 0) areaOf[size_t(root)] = int32_t(n++);
     out[i].Area = areaOf[size_t(root)];
+  }
+  // The runs measured: the picture's own, or those of the part, each taking
+  // the area of the picture's run it lies in.
+  const TRect within{std::max(AWithin.Left, 0), std::max(AWithin.Top, 0),
+                     std::min(AWithin.Right, whole.W), std::min(AWithin.Bottom, whole.H)};
+  const bool all = within == TRect{0, 0, whole.W, whole.H};
+  std::unique_ptr<TRunDistances> part;
+  if (!all && within.Width() > 0 && within.Height() > 0)
+    part = std::make_unique<TRunDistances>(ABitmap, within);
+  TRunDistances& runs = all ? whole : *part;
+  std::vector<int32_t> areaOfRun(all || part ? runs.Runs.size() : 0, -1);
+  for (size_t r = 0; r < areaOfRun.size(); ++r) {
+    const TRunDistances::TRun& run = runs.Runs[r];
+    const int32_t in =
+        all ? int32_t(r) : whole.RunAt({within.Left + run.Left, within.Top + run.Row});
+    areaOfRun[r] = areaOf[size_t(whole.Root(in))];
   }
   // Each area's run of the largest bound is measured first; after it only
   // the runs whose bound reaches the furthest distance found so far, and
   // none once that reaches the cap.
-  std::vector<int32_t> areaOfRun(runs.Runs.size(), -1);
   std::vector<size_t> first(n, SIZE_MAX);
-  for (size_t r = 0; r < runs.Runs.size(); ++r) {
-    const int32_t area = areaOf[size_t(runs.Root(int32_t(r)))];
-    areaOfRun[r] = area;
+  for (size_t r = 0; r < areaOfRun.size(); ++r) {
+    const int32_t area = areaOfRun[r];
     if (area < 0) continue;
     size_t& f = first[size_t(area)];
     if (f == SIZE_MAX || runs.Runs[r].Bound > runs.Runs[f].Bound) f = r;
@@ -322,11 +347,12 @@ std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vecto
       points.push_back({x, row});
     });
   };
-  for (size_t a = 0; a < n; ++a) measure(first[a], int32_t(a));
+  for (size_t a = 0; a < n; ++a)
+    if (first[a] != SIZE_MAX) measure(first[a], int32_t(a));
   // The runs that may still hold a point further out, from the largest bound
   // down, so that the furthest distance grows quickly and ends the rest.
   std::vector<size_t> rest;
-  for (size_t r = 0; r < runs.Runs.size(); ++r) {
+  for (size_t r = 0; r < areaOfRun.size(); ++r) {
     const int32_t area = areaOfRun[r];
     if (area >= 0 && r != first[size_t(area)] && best[size_t(area)] < ARoomCap2 &&
         runs.Runs[r].Bound >= best[size_t(area)])
@@ -339,10 +365,12 @@ std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vecto
     if (b < ARoomCap2 && runs.Runs[r].Bound >= b) measure(r, areaOfRun[r]);
   }
   // Of the furthest points, the one nearest to their mean; then the first
-  // row by row.
+  // row by row. An area with no pixel in the part has none.
+  const int32_t dx = all ? 0 : within.Left, dy = all ? 0 : within.Top;
   std::vector<TAreaCentre> centres(n);
   for (size_t a = 0; a < n; ++a) {
     const std::vector<TPoint>& points = furthest[a];
+    if (points.empty()) continue;
     double mx = 0, my = 0;
     for (const TPoint& p : points) mx += p.X, my += p.Y;
     mx /= double(points.size());
@@ -356,6 +384,8 @@ std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vecto
       if (off < nearest || (off == nearest && (p.Y < c.At.Y || (p.Y == c.At.Y && p.X < c.At.X))))
         nearest = off, c.At = p;
     }
+    c.At.X += dx;
+    c.At.Y += dy;
   }
   for (TAreaCentre& c : out)
     if (c.Area >= 0) c = centres[size_t(c.Area)];

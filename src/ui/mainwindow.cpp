@@ -86,6 +86,7 @@ TForm1::TForm1()
   im = new TImage(this);
   im->setGeometry(2, 2, 640, 480);
   im->setCursor(Qt::CrossCursor);
+  im->SetZoomable(true);
 
   w = new TImage(this);
   w->setGeometry(176, 104, 256, 256);
