@@ -470,7 +470,8 @@ bool TImage::TouchEvent(QTouchEvent* AEvent) {
       if (FFingers.size() == 1) FPressAt = FLastAt = point.position();
       continue;
     }
-    if (it == FFingers.end()) continue;
+    // A finger that did not move keeps where it was.
+    if (it == FFingers.end() || point.state() == QEventPoint::Stationary) continue;
     it->At = point.position();
     if (point.state() == QEventPoint::Released) {
       if (FFingers.size() == 1) lifted = point.position();
