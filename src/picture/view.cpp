@@ -65,20 +65,25 @@ void TView::PanBy(double ADX, double ADY) {
 }
 
 // At 1x the picture lies at the top-left corner, as it always has. Zoomed,
-// on each axis a picture larger than the control covers it (no edge comes
-// inside), and a smaller one stays whole inside it.
+// on each axis the picture shows at least as much of itself as at 1x: one as
+// large as the control covers it (no edge comes inside), a smaller one shows
+// at least its 1x size, with the window's colour beside it as at 1x. So the
+// wheel keeps the point under the pointer wherever that lies on the picture.
 void TView::Clamp() {
   if (FZoom <= 1) {
     FZoom = 1;
     FOriginX = FOriginY = 0;
     return;
   }
-  auto hold = [](double AOrigin, double AExtent, double AClient) {
-    const double room = AClient - AExtent;
-    return std::clamp(AOrigin, std::min(0.0, room), std::max(0.0, room));
+  auto hold = [this](double AOrigin, int32_t APicture, int32_t AClient) {
+    const double shown = std::min(APicture * FScale, double(AClient));
+    return std::clamp(AOrigin, shown - APicture * Factor(), AClient - shown);
   };
-  FOriginX = hold(FOriginX, FPicW * Factor(), FClientW);
-  FOriginY = hold(FOriginY, FPicH * Factor(), FClientH);
+  // On a grid of 1/1024 pixel: the steps' rounding errors do not add up, and
+  // zooming in and out again about one point comes back to the same pixels.
+  auto snap = [](double AOrigin) { return std::round(AOrigin * 1024) / 1024; };
+  FOriginX = hold(snap(FOriginX), FPicW, FClientW);
+  FOriginY = hold(snap(FOriginY), FPicH, FClientH);
 }
 
 TPoint TView::PictureAt(int32_t AX, int32_t AY) const {

@@ -44,7 +44,9 @@ class TView {
   int32_t ClientHeight() const { return FClientH; }
 
   // The zoom AZoom (held to 1 .. MaxZoom) with the picture point under the
-  // screen point (AX, AY) kept there, as far as the picture stays in view.
+  // screen point (AX, AY) kept there, as far as the picture stays in view:
+  // it shows at least as much of itself as at 1x (one as large as the
+  // control covers it).
   // At 1x the picture goes back to the top-left corner.
   void ZoomAt(double AZoom, double AX, double AY);
   // ASteps zoom steps in (positive) or out from the zoom now, about the

@@ -30,8 +30,8 @@ TEST(View, AtOneXEveryScreenPixelShowsItsOwnPicturePixel) {
   EXPECT_FALSE(v.Zoomed());
 }
 
-// Notches about the pointer: the picture point under it stays under it,
-// while the picture still covers the control.
+// Notches about the pointer: the picture point under it stays under it (to a
+// thousandth of a pixel: the origin keeps to a grid of 1/1024).
 TEST(View, ThePicturePointUnderThePointerStaysAcrossSteps) {
   struct Case {
     double Scale;
@@ -47,8 +47,8 @@ TEST(View, ThePicturePointUnderThePointerStaysAcrossSteps) {
     const double px = v.PictureX(c.X), py = v.PictureY(c.Y);
     for (int s : c.Steps) {
       v.StepAt(s, c.X, c.Y);
-      EXPECT_NEAR(v.PictureX(c.X), px, 1e-9) << "scale " << c.Scale << " step " << s;
-      EXPECT_NEAR(v.PictureY(c.Y), py, 1e-9) << "scale " << c.Scale << " step " << s;
+      EXPECT_NEAR(v.PictureX(c.X), px, 1e-3) << "scale " << c.Scale << " step " << s;
+      EXPECT_NEAR(v.PictureY(c.Y), py, 1e-3) << "scale " << c.Scale << " step " << s;
       EXPECT_EQ(v.PictureAt(int32_t(c.X), int32_t(c.Y)), (TPoint{int32_t(px), int32_t(py)}));
     }
   }
@@ -77,7 +77,7 @@ TEST(View, StepsRunFromOneXToEightXAndStopThere) {
 }
 
 // Zooming near an edge, and panning far, leave no gap beside a picture that
-// is larger than the control; a smaller one stays whole inside it.
+// is as large as the control; a smaller one shows at least its 1x size.
 TEST(View, TheViewStaysOnThePicture) {
   struct Case {
     const char* What;
@@ -89,8 +89,11 @@ TEST(View, TheViewStaysOnThePicture) {
       {"zoom at the bottom-right corner", 640, 480, 2, 640, 480, 0, 0, -640, -480},
       {"pan past the left edge", 640, 480, 4, 320, 240, 5000, 0, 0, -720},
       {"pan past the bottom", 640, 480, 4, 320, 240, 0, -5000, -960, -1440},
-      {"small picture at 2x, zoom at its right", 200, 100, 2, 200, 100, 0, 0, 0, 0},
-      {"small picture panned out of the control", 200, 100, 2, 0, 0, 9000, 9000, 240, 280},
+      // A smaller picture keeps the point under the pointer, and shows at
+      // least its size at 1x.
+      {"small picture at 2x, zoom at its right", 200, 100, 2, 200, 100, 0, 0, -200, -100},
+      {"small picture panned right", 200, 100, 2, 0, 0, 9000, 9000, 440, 380},
+      {"small picture panned left", 200, 100, 4, 0, 0, -9000, -9000, -600, -300},
   };
   for (const Case& c : Cases) {
     TView v = ViewOf(c.PicW, c.PicH, 640, 480);
