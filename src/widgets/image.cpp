@@ -66,6 +66,12 @@ void TImage::SetZoomable(bool AValue) {
   PictureChanged();
 }
 
+// A control sized while hidden has its resize event only when it shows.
+void TImage::SyncClient() {
+  if (FView.ClientWidth() != width() || FView.ClientHeight() != height())
+    FView.SetClient(width(), height());
+}
+
 void TImage::ViewChanged(const TView& ABefore) {
   if (FView.Zoom() == ABefore.Zoom() && FView.OriginX() == ABefore.OriginX() &&
       FView.OriginY() == ABefore.OriginY() && FView.Scale() == ABefore.Scale())
@@ -76,6 +82,7 @@ void TImage::ViewChanged(const TView& ABefore) {
 }
 
 void TImage::ZoomStep(int32_t ASteps) {
+  SyncClient();
   if (!FZoomable || FPicture.Empty()) return;
   const TView before = FView;
   FView.StepAtCentre(ASteps);
@@ -89,6 +96,7 @@ void TImage::ResetZoom() {
 }
 
 void TImage::PanBy(int32_t ADX, int32_t ADY) {
+  SyncClient();
   if (!FZoomable) return;
   const TView before = FView;
   FView.PanBy(ADX, ADY);
@@ -275,8 +283,12 @@ void TImage::paintEvent(QPaintEvent* AEvent) {
     const QPointF origin = PictureOrigin();
     const double scale = PictureScale();
     for (const TNumberMark& mark : FNumbers)
-      if (NumberMarkRect(mark, origin, scale).intersects(AEvent->rect()))
-        DrawNumberMark(painter, *this, mark, origin, scale);
+      if (NumberMarkRect(mark, origin, scale).intersects(AEvent->rect())) {
+        if (FZoomable && FView.Zoomed())
+          DrawNumberMarkCached(painter, *this, mark, origin, scale);
+        else
+          DrawNumberMark(painter, *this, mark, origin, scale);
+      }
   }
   if (FViewFrame) {
     // Two pixels of blue edged with white on both sides: seen on any colour.
@@ -416,6 +428,7 @@ void TImage::wheelEvent(QWheelEvent* AEvent) {
     AEvent->ignore();
     return;
   }
+  SyncClient();
   FWheel += AEvent->angleDelta().y();
   const int steps = FWheel / 120;
   FWheel -= steps * 120;

@@ -145,6 +145,7 @@ class TImage : public TGuarded<QWidget> {
   static int DragDistance();
   // After the view moved: repaint and tell the owner.
   void ViewChanged(const TView& ABefore);
+  void SyncClient();
   void Click(Qt::MouseButton AButton);
   // The part of the control that shows APart of the picture.
   QRect ControlRect(const TRect& APart) const;
