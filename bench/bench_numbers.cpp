@@ -7,6 +7,7 @@
 #include <string>
 
 #include "picture/picture.h"
+#include "picture/view.h"
 #include "rules/colorslist.h"
 #include "rules/numbers.h"
 #include "rules/random.h"
@@ -41,5 +42,40 @@ void BM_PlaceNumbers(benchmark::State& state) {
   state.counters["numbers"] = double(placed);
 }
 BENCHMARK(BM_PlaceNumbers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The same picture, every area wrong, placed for the view one wheel notch in
+// about its middle: the largest part a zoomed view shows, so the costliest.
+void BM_PlaceNumbersZoomed(benchmark::State& state) {
+  TPicture picture;
+  picture.LoadFromFile(std::string(TINTBOX_SOURCE_DIR) + "/img/1.bmp");
+  TBitmap& bitmap = *picture.Bitmap();
+  TColorsList list;
+  TRandom random(1);
+  ScanPicture(bitmap, list);
+  list.Shuffle(random);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Brush.SetColor(RGB(1, 2, 3));
+  for (const TPColors& entry : list.colors)
+    for (const TPoint& p : entry.points)
+      if (canvas.Pixels(p.X, p.Y) != RGB(1, 2, 3)) canvas.FloodFill(p.X, p.Y, clBlack, fsBorder);
+  TView view;
+  view.SetPicture(bitmap.Width(), bitmap.Height());
+  view.SetClient(640, 480);
+  view.StepAtCentre(1);
+  size_t placed = 0;
+  for (auto _ : state) {
+    const std::vector<TNumberMark> marks =
+        PlaceNumbers(bitmap, list, view.VisiblePart(), view.Zoom());
+    placed = marks.size();
+    benchmark::DoNotOptimize(marks.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["numbers"] = double(placed);
+}
+BENCHMARK(BM_PlaceNumbersZoomed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

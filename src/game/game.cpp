@@ -35,6 +35,12 @@ constexpr int KeyCyrillicSoftSign = 0x042C;
 // The letter on the P key of a Russian keyboard layout (З).
 constexpr int KeyCyrillicZe = 0x0417;
 
+// The letter on the Z key of a Russian keyboard layout (Я).
+constexpr int KeyCyrillicYa = 0x042F;
+
+// An arrow pans the zoomed picture by this part of the picture area.
+constexpr int PanParts = 8;
+
 }  // namespace
 
 TGame::TGame(TForm1& AForm, TRandom& ARandom, std::string AProgramFile,
@@ -45,6 +51,7 @@ TGame::TGame(TForm1& AForm, TRandom& ARandom, std::string AProgramFile,
       FFolder(std::move(AFolder)) {
   Form1.im->OnClick = [this] { imClick(); };
   Form1.im->OnRightClick = [this] { imRightClick(); };
+  Form1.im->OnViewChange = [this] { imViewChange(); };
   Form1.ex->OnClick = [this] { exClick(); };
   Form1.prevbtn->OnClick = [this](QObject*) { prevbtnClick(); };
   Form1.maxbtn->OnClick = [this](QObject*) { maxbtnClick(); };
@@ -218,11 +225,12 @@ int TGame::PalettePosition(const TFlatButton* AButton) const {
 
 void TGame::imClick() {
   if (Form1.an->isVisible()) return;
-  // Where the pointer is now, in the picture's own pixels. A click on an
-  // outline fills the area nearest to it.
-  const TPoint p = Form1.im->PictureAt(Form1.im->mapFromGlobal(QCursor::pos()));
+  // Where the pointer is now (or the finger tapped), in the picture's own
+  // pixels as the view shows them. A click on an outline fills the area
+  // nearest to it.
+  const QPoint p = Form1.im->ClickPoint();
   TCanvas& canvas = Form1.im->Canvas();
-  const TPoint start = FillStartPoint(canvas.Bitmap(), p);
+  const TPoint start = FillStartPoint(canvas.Bitmap(), Form1.im->View(), TPoint{p.x(), p.y()});
   TFillReport fill;
   {
     const TCanvasLock lock(canvas);
@@ -269,9 +277,25 @@ void TGame::ShowNumbers() {
     else
       button->SetNumber(std::nullopt);
   }
+  ShowPictureNumbers();
+}
+
+void TGame::ShowPictureNumbers() {
   const TBitmap* picture = Form1.im->Picture().Bitmap();
-  Form1.im->SetNumbers(FNumbers && picture ? PlaceNumbers(*picture, *FColorsList)
-                                           : std::vector<TNumberMark>{});
+  if (!FNumbers || !picture || !FColorsList) {
+    Form1.im->SetNumbers({});
+    return;
+  }
+  const TView& view = Form1.im->View();
+  Form1.im->SetNumbers(view.Zoomed()
+                           ? PlaceNumbers(*picture, *FColorsList, view.VisiblePart(), view.Zoom())
+                           : PlaceNumbers(*picture, *FColorsList));
+}
+
+void TGame::imViewChange() {
+  const TView& view = Form1.im->View();
+  Form1.ex->SetViewFrame(view.Zoomed() ? std::optional<TRect>(view.VisiblePart()) : std::nullopt);
+  ShowPictureNumbers();
 }
 
 void TGame::MoveTo(int i) {
@@ -315,7 +339,39 @@ bool TGame::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     if (TFlatButton* button = PaletteButton(k + 1)) ColorButtonClick(button);
     return true;
   }
+  // Zoomed, the arrows move the picture as an image viewer's do.
+  const TView& view = Form1.im->View();
+  if (view.Zoomed()) {
+    const int dx = Form1.im->width() / PanParts, dy = Form1.im->height() / PanParts;
+    switch (Key) {
+      case Qt::Key_Left:
+        Form1.im->PanBy(dx, 0);
+        return true;
+      case Qt::Key_Right:
+        Form1.im->PanBy(-dx, 0);
+        return true;
+      case Qt::Key_Up:
+        Form1.im->PanBy(0, dy);
+        return true;
+      case Qt::Key_Down:
+        Form1.im->PanBy(0, -dy);
+        return true;
+      default:
+        break;
+    }
+  }
   switch (Key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      Form1.im->ZoomStep(1);
+      return true;
+    case Qt::Key_Minus:
+      Form1.im->ZoomStep(-1);
+      return true;
+    case Qt::Key_Z:
+    case KeyCyrillicYa:
+      Form1.im->ResetZoom();
+      return true;
     case Qt::Key_Left:
     case Qt::Key_PageUp:
       prevbtnClick();

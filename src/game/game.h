@@ -52,6 +52,11 @@ class TGame {
   // and the picture's up to date with the work.
   void ToggleNumbers();
   void ShowNumbers();
+  // The picture's digits alone, for the part of it in view.
+  void ShowPictureNumbers();
+  // After the picture area's zoom or pan: its digits, and the thumbnail's
+  // frame round the part in view while zoomed.
+  void imViewChange();
   bool NumbersOn() const { return FNumbers; }
 
   // A page of the open picture on the printer: the blank page or the picture
@@ -67,8 +72,9 @@ class TGame {
   // The keys of the main window: 1 to 9 and 0 pick palette buttons 1 to 10;
   // Left and Page Up go back, Right and Page Down on, Home and End to the
   // first and the last picture; H shows the hint, N turns the numbers on or
-  // off, M mutes and unmutes the sounds; Ctrl+P prints. True when the key was
-  // used.
+  // off, M mutes and unmutes the sounds; Ctrl+P prints; + and = zoom in, -
+  // out, Z back to 1x, and while zoomed the arrows pan instead. True when the
+  // key was used.
   bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
   std::string ImagesPath;

@@ -67,7 +67,10 @@ namespace {
 // area, and each pixel's distance g to the nearest black pixel in its column
 // (the edges above and below counting as black), in a byte: g stops at 255,
 // which leaves every distance up to 255 exact. A run is a span of an area's
-// walk: the whole run of the row.
+// walk: the whole run of the row. Made for a part of the picture (as a view
+// shows it), the runs and g are the part's, its edges counting as black,
+// while the areas are still walked whole (an area's pixels in the part may
+// lie apart); the spans of the whole walks are kept apart for RunAt.
 //
 // The distance along a row is the lower envelope of the parabolas
 // (x - x')^2 + g(x')^2 (Felzenszwalb and Huttenlocher's method); for a pixel
@@ -86,17 +89,23 @@ class TRunDistances {
     int32_t Area = -1;  // in the order the areas were walked
   };
 
-  explicit TRunDistances(const TBitmap& ABitmap) {
-    W = ABitmap.Width();
-    H = ABitmap.Height();
+  explicit TRunDistances(const TBitmap& ABitmap)
+      : TRunDistances(ABitmap, TRect{0, 0, ABitmap.Width(), ABitmap.Height()}) {}
+
+  // AWithin lies inside the picture.
+  TRunDistances(const TBitmap& ABitmap, const TRect& AWithin)
+      : Within(AWithin), PictureH(ABitmap.Height()) {
+    W = AWithin.Width();
+    H = AWithin.Height();
+    Whole = AWithin == TRect{0, 0, ABitmap.Width(), ABitmap.Height()};
     if (W <= 0 || H <= 0) return;
-    const size_t stride = size_t(W);
-    const TColor* pixels = ABitmap.Pixels();
+    const size_t stride = size_t(W), pitch = size_t(ABitmap.Width());
+    const TColor* pixels = ABitmap.Pixels() + size_t(AWithin.Top) * pitch + size_t(AWithin.Left);
     // Every entry is written by the first pass.
     G.reset(new uint8_t[stride * size_t(H)]);
     // Down: g from above. Black is 0 in g, every other pixel at least 1.
     for (int32_t y = 0; y < H; ++y) {
-      const TColor* __restrict row = pixels + size_t(y) * stride;
+      const TColor* __restrict row = pixels + size_t(y) * pitch;
       uint8_t* __restrict g = G.get() + size_t(y) * stride;
       if (y == 0) {
         for (size_t x = 0; x < stride; ++x) g[x] = row[x] != clBlack;
@@ -117,18 +126,27 @@ class TRunDistances {
           g[x] = std::min<uint8_t>(g[x], below[x] + uint8_t(below[x] != 255));
       }
     }
-    Walker.Reset(pixels, W, H);
+    Walker.Reset(ABitmap.Pixels(), ABitmap.Width(), ABitmap.Height());
   }
 
-  // Adds the runs of the area that holds APoint, unless it is black, outside
-  // or in an area added already; returns whether it added them.
+  // Adds the runs of the area that holds APoint (a point of the picture),
+  // unless it is black, outside or in an area added already; returns whether
+  // it added them.
   bool AddArea(TPoint APoint) {
+    if (W <= 0 || H <= 0) return false;
     const TRect walked = Walker.VisitSpans(
         APoint.X, APoint.Y, clBlack, [&](int32_t ARow, int32_t ALeft, int32_t ARight) {
-          const uint8_t* g = G.get() + size_t(ARow) * size_t(W);
-          const uint8_t deepest = *std::max_element(g + ALeft, g + ARight + 1);
-          const uint64_t bound = std::min<uint64_t>(deepest, (ARight - ALeft + 2) / 2);
-          Runs.push_back({ALeft, ARight, ARow, bound * bound, Areas});
+          if (!Whole) Spans.push_back({ALeft, ARight, ARow, 0, Areas});
+          // The span in the part, in the part's own pixels.
+          if (ARow < Within.Top || ARow >= Within.Bottom) return;
+          const int32_t left = std::max(ALeft, Within.Left) - Within.Left;
+          const int32_t right = std::min(ARight, Within.Right - 1) - Within.Left;
+          if (left > right) return;
+          const int32_t row = ARow - Within.Top;
+          const uint8_t* g = G.get() + size_t(row) * size_t(W);
+          const uint8_t deepest = *std::max_element(g + left, g + right + 1);
+          const uint64_t bound = std::min<uint64_t>(deepest, (right - left + 2) / 2);
+          Runs.push_back({left, right, row, bound * bound, Areas});
         });
     if (walked.Width() <= 0) return false;
     ++Areas;
@@ -141,16 +159,19 @@ class TRunDistances {
       for (int32_t x = 0; x < W; ++x) AddArea({x, y});
   }
 
-  // Orders the runs row by row, left to right, for RunAt.
+  // Orders the spans of the whole walks row by row, left to right, for
+  // AreaAt.
   void IndexRows() {
-    RowStart.assign(size_t(H) + 1, 0);
-    for (const TRun& run : Runs) ++RowStart[size_t(run.Row) + 1];
-    for (size_t y = 0; y < size_t(H); ++y) RowStart[y + 1] += RowStart[y];
+    std::vector<TRun>& spans = Whole ? Runs : Spans;
+    const int32_t h = Whole ? H : PictureH;
+    RowStart.assign(size_t(h) + 1, 0);
+    for (const TRun& run : spans) ++RowStart[size_t(run.Row) + 1];
+    for (size_t y = 0; y < size_t(h); ++y) RowStart[y + 1] += RowStart[y];
     // By rows, then by x within a row: a row holds few runs.
-    std::vector<TRun> byRow(Runs.size());
+    std::vector<TRun> byRow(spans.size());
     std::vector<size_t> next(RowStart.begin(), RowStart.end() - 1);
-    for (const TRun& run : Runs) byRow[next[size_t(run.Row)]++] = run;
-    for (size_t y = 0; y < size_t(H); ++y) {
+    for (const TRun& run : spans) byRow[next[size_t(run.Row)]++] = run;
+    for (size_t y = 0; y < size_t(h); ++y) {
       const auto first = byRow.begin() + ptrdiff_t(RowStart[y]);
       const auto last = byRow.begin() + ptrdiff_t(RowStart[y + 1]);
       for (auto i = first; i != last; ++i)
@@ -158,17 +179,19 @@ class TRunDistances {
                                      [](const TRun& a, const TRun& b) { return a.Left < b.Left; }),
                     i, i + 1);
     }
-    Runs.swap(byRow);
+    spans.swap(byRow);
   }
 
-  // The run holding APoint, or -1 on black, outside or in an area not added.
-  int32_t RunAt(TPoint APoint) const {
-    if (APoint.X < 0 || APoint.Y < 0 || APoint.X >= W || APoint.Y >= H) return -1;
-    const auto first = Runs.begin() + ptrdiff_t(RowStart[size_t(APoint.Y)]);
-    const auto last = Runs.begin() + ptrdiff_t(RowStart[size_t(APoint.Y) + 1]);
+  // The area holding APoint (a point of the picture), or -1 on black,
+  // outside or in an area not added. After IndexRows.
+  int32_t AreaAt(TPoint APoint) const {
+    const std::vector<TRun>& spans = Whole ? Runs : Spans;
+    if (APoint.X < 0 || APoint.Y < 0 || APoint.Y + 1 >= int64_t(RowStart.size())) return -1;
+    const auto first = spans.begin() + ptrdiff_t(RowStart[size_t(APoint.Y)]);
+    const auto last = spans.begin() + ptrdiff_t(RowStart[size_t(APoint.Y) + 1]);
     const auto it =
         std::partition_point(first, last, [&](const TRun& r) { return r.Right < APoint.X; });
-    return it != last && it->Left <= APoint.X ? int32_t(it - Runs.begin()) : -1;
+    return it != last && it->Left <= APoint.X ? it->Area : -1;
   }
 
   // Calls AEach(x, squared distance) for every pixel of run ARun.
@@ -247,13 +270,17 @@ class TRunDistances {
     }
   }
 
-  int32_t W = 0, H = 0;
+  int32_t W = 0, H = 0;  // the part's size
+  TRect Within;          // the part, in the picture
+  bool Whole = true;     // the part is the whole picture
+  int32_t PictureH = 0;
   std::unique_ptr<uint8_t[]> G;
   std::vector<TRun> Runs;
   int32_t Areas = 0;  // areas added
-  std::vector<size_t> RowStart;
 
  private:
+  std::vector<TRun> Spans;  // of the whole walks, where the part is not the whole picture
+  std::vector<size_t> RowStart;
   TAreaWalker Walker;
   std::vector<int64_t> F2, V;
   std::vector<double> Z;
@@ -274,18 +301,24 @@ std::vector<uint32_t> OutlineDistances2(const TBitmap& ABitmap) {
 
 std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vector<TPoint>& APoints,
                                         uint32_t ARoomCap2) {
+  return FurthestPoints(ABitmap, APoints, TRect{0, 0, ABitmap.Width(), ABitmap.Height()},
+                        ARoomCap2);
+}
+
+std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vector<TPoint>& APoints,
+                                        const TRect& AWithin, uint32_t ARoomCap2) {
   std::vector<TAreaCentre> out(APoints.size());
-  if (APoints.empty()) return out;
-  TRunDistances runs(ABitmap);
+  const TRect within{std::max(AWithin.Left, 0), std::max(AWithin.Top, 0),
+                     std::min(AWithin.Right, ABitmap.Width()),
+                     std::min(AWithin.Bottom, ABitmap.Height())};
+  if (APoints.empty() || within.Width() <= 0 || within.Height() <= 0) return out;
+  TRunDistances runs(ABitmap, within);
   // The areas asked for, numbered in the order of the first point in each;
   // an area is walked when its first point comes.
   for (const TPoint& p : APoints) runs.AddArea(p);
   runs.IndexRows();
   const size_t n = size_t(runs.Areas);
-  for (size_t i = 0; i < APoints.size(); ++i) {
-    const int32_t run = runs.RunAt(APoints[i]);
-    if (run >= 0) out[i].Area = runs.Runs[size_t(run)].Area;
-  }
+  for (size_t i = 0; i < APoints.size(); ++i) out[i].Area = runs.AreaAt(APoints[i]);
   // Each area's run of the largest bound is measured first (of equal ones the
   // first row by row); after it only the runs whose bound reaches the furthest
   // distance found so far, and none once that reaches the cap.
@@ -306,7 +339,8 @@ std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vecto
       points.push_back({x, row});
     });
   };
-  for (size_t a = 0; a < n; ++a) measure(first[a], int32_t(a));
+  for (size_t a = 0; a < n; ++a)
+    if (first[a] != SIZE_MAX) measure(first[a], int32_t(a));
   // The runs that may still hold a point further out, from the largest bound
   // down, so that the furthest distance grows quickly and ends the rest.
   std::vector<size_t> rest;
@@ -324,10 +358,11 @@ std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vecto
     if (b < ARoomCap2 && runs.Runs[r].Bound >= b) measure(r, area);
   }
   // Of the furthest points, the one nearest to their mean; then the first
-  // row by row.
+  // row by row. An area with no pixel in the part has none.
   std::vector<TAreaCentre> centres(n);
   for (size_t a = 0; a < n; ++a) {
     const std::vector<TPoint>& points = furthest[a];
+    if (points.empty()) continue;
     double mx = 0, my = 0;
     for (const TPoint& p : points) mx += p.X, my += p.Y;
     mx /= double(points.size());
@@ -341,6 +376,8 @@ std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vecto
       if (off < nearest || (off == nearest && (p.Y < c.At.Y || (p.Y == c.At.Y && p.X < c.At.X))))
         nearest = off, c.At = p;
     }
+    c.At.X += within.Left;
+    c.At.Y += within.Top;
   }
   for (TAreaCentre& c : out)
     if (c.Area >= 0) c = centres[size_t(c.Area)];

@@ -67,4 +67,11 @@ struct TAreaCentre {
 std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vector<TPoint>& APoints,
                                         uint32_t ARoomCap2 = UINT32_MAX);
 
+// The same inside the part AWithin of the picture only, as a view shows it:
+// its edges count as outline, and an area is still the whole picture's (its
+// pixels in the part may lie apart), with its point in the part. An area with
+// no pixel in the part gets none (Area -1).
+std::vector<TAreaCentre> FurthestPoints(const TBitmap& ABitmap, const std::vector<TPoint>& APoints,
+                                        const TRect& AWithin, uint32_t ARoomCap2 = UINT32_MAX);
+
 }  // namespace tintbox

@@ -134,7 +134,62 @@ TRect AtCorner(TPoint AAt, const TBitmap& ASource) {
   return TRect{AAt.X, AAt.Y, end(AAt.X, ASource.Width()), end(AAt.Y, ASource.Height())};
 }
 
+// The picture pixel under each of AN screen pixels from AFirst on one axis,
+// and the span [AFrom, ATo) of them that lies on the picture.
+void MapAxis(int32_t AFirst, int32_t AN, double AOrigin, double AFactor, int32_t ASize,
+             std::vector<int32_t>& AMap, int32_t& AFrom, int32_t& ATo) {
+  AMap.resize(size_t(std::max(AN, 0)));
+  AFrom = AN;
+  ATo = 0;
+  for (int32_t i = 0; i < AN; ++i) {
+    const double p = std::floor((double(AFirst) + i + 0.5 - AOrigin) / AFactor);
+    const bool on = p >= 0 && p < ASize;
+    AMap[size_t(i)] = on ? int32_t(p) : -1;
+    if (on) AFrom = std::min(AFrom, i), ATo = i + 1;
+  }
+}
+
+template <bool Keyed>
+void ViewDraw(const TSurface32& ATarget, int32_t ALeft, int32_t ATop, const TView& AView,
+              const TBitmap& ASource, TColor AKey) {
+  if (!UsableTarget(ATarget) || ASource.Empty()) return;
+  const double f = AView.Factor();
+  if (!(f > 0)) return;
+  std::vector<int32_t> cols, rows;
+  int32_t x0, x1, y0, y1;
+  MapAxis(ALeft, ATarget.Width, AView.OriginX(), f, ASource.Width(), cols, x0, x1);
+  MapAxis(ATop, ATarget.Height, AView.OriginY(), f, ASource.Height(), rows, y0, y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int32_t* col = cols.data();
+  int32_t last = -1;  // the source row of the target row before, when copied whole
+  for (int32_t y = y0; y < y1; ++y) {
+    uint32_t* dst = ATarget.Row(y);
+    const int32_t sy = rows[size_t(y)];
+    // A zoomed row repeats the one above it: copied as it stands.
+    if (!Keyed && sy == last) {
+      std::copy(ATarget.Row(y - 1) + x0, ATarget.Row(y - 1) + x1, dst + x0);
+      continue;
+    }
+    const TColor* src = ASource.ScanLine(sy);
+    for (int32_t x = x0; x < x1; ++x) {
+      const TColor c = src[col[x]];
+      if (!Keyed || c != AKey) dst[x] = ToRGB32(c);
+    }
+    last = sy;
+  }
+}
+
 }  // namespace
+
+void DrawView(const TSurface32& ATarget, int32_t ALeft, int32_t ATop, const TView& AView,
+              const TBitmap& ASource) {
+  ViewDraw<false>(ATarget, ALeft, ATop, AView, ASource, 0);
+}
+
+void KeyedDrawView(const TSurface32& ATarget, int32_t ALeft, int32_t ATop, const TView& AView,
+                   const TBitmap& ASource, TColor AKey) {
+  ViewDraw<true>(ATarget, ALeft, ATop, AView, ASource, AKey);
+}
 
 TRect PlacePicture(int32_t APicW, int32_t APicH, int32_t AClientW, int32_t AClientH, bool AStretch,
                    bool AProportional, bool ACenter) {

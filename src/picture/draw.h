@@ -8,6 +8,7 @@
 
 #include "picture/bitmap.h"
 #include "picture/color.h"
+#include "picture/view.h"
 
 namespace tintbox {
 
@@ -36,6 +37,17 @@ void StretchDraw(const TSurface32& ATarget, const TRect& ADest, const TBitmap& A
 // As StretchDraw, leaving out source pixels equal to AKey.
 void KeyedStretchDraw(const TSurface32& ATarget, const TRect& ADest, const TBitmap& ASource,
                       TColor AKey);
+
+// What AView shows of ASource, into ATarget whose pixel (0, 0) is the
+// control's screen pixel (ALeft, ATop): each target pixel takes the picture
+// pixel under its centre; where no picture pixel lies it is left as it is.
+// Only a band of the control's rows need be drawn at a time; no scaled copy
+// of the picture is made.
+void DrawView(const TSurface32& ATarget, int32_t ALeft, int32_t ATop, const TView& AView,
+              const TBitmap& ASource);
+// As DrawView, leaving out source pixels equal to AKey.
+void KeyedDrawView(const TSurface32& ATarget, int32_t ALeft, int32_t ATop, const TView& AView,
+                   const TBitmap& ASource, TColor AKey);
 
 // Blends a bitmap with an alpha plane into ADest: colour and alpha are taken
 // from the same (nearest) source pixel, and each channel becomes

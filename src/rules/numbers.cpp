@@ -42,13 +42,16 @@ double ReachOf(double AHeight) {
   return std::hypot(NumberAspect * AHeight + edge, AHeight + edge) / 2;
 }
 
-TNumberMark Mark(double X, double Y, double AHeight, char ADigit, TColor ABackground) {
+// A digit AHeight screen pixels high, in pixels of which AZoom screen
+// pixels make one.
+TNumberMark Mark(double X, double Y, double AHeight, char ADigit, TColor ABackground,
+                 double AZoom = 1) {
   TNumberMark mark;
   mark.X = X;
   mark.Y = Y;
-  mark.Height = AHeight;
-  mark.Width = NumberAspect * AHeight;
-  mark.Halo = NumberHalo(AHeight);
+  mark.Height = AHeight / AZoom;
+  mark.Width = NumberAspect * AHeight / AZoom;
+  mark.Halo = NumberHalo(AHeight) / AZoom;
   mark.Digit = ADigit;
   NumberInk(ABackground, mark.Ink, mark.Edge);
   return mark;
@@ -80,6 +83,12 @@ int32_t NumberHeightFor(double ARoom) {
 }
 
 std::vector<TNumberMark> PlaceNumbers(const TBitmap& APicture, const TColorsList& AList) {
+  return PlaceNumbers(APicture, AList, TRect{0, 0, APicture.Width(), APicture.Height()}, 1);
+}
+
+std::vector<TNumberMark> PlaceNumbers(const TBitmap& APicture, const TColorsList& AList,
+                                      const TRect& AVisible, double AZoom) {
+  if (!(AZoom >= 1) || AVisible.Width() <= 0 || AVisible.Height() <= 0) return {};
   // The seed points the completion test would find wrong, with their entries.
   struct TWrong {
     TPoint At;
@@ -95,10 +104,11 @@ std::vector<TNumberMark> PlaceNumbers(const TBitmap& APicture, const TColorsList
 
   std::vector<TPoint> points;
   for (const TWrong& s : wrong) points.push_back(s.At);
-  // Room beyond what the largest digit needs changes nothing.
-  const double full = ReachOf(NumberMaxHeight) + 1;
+  // Room beyond what the largest digit needs changes nothing; in the
+  // picture's pixels, a zoomed view needs less.
+  const double full = (ReachOf(NumberMaxHeight) + 1) / AZoom;
   const std::vector<TAreaCentre> centres =
-      FurthestPoints(APicture, points, uint32_t(std::ceil(full * full)));
+      FurthestPoints(APicture, points, AVisible, uint32_t(std::ceil(full * full)));
   // Each area once, with the first wrong entry found in it.
   std::vector<uint8_t> done;
   std::vector<TNumberMark> marks;
@@ -108,10 +118,10 @@ std::vector<TNumberMark> PlaceNumbers(const TBitmap& APicture, const TColorsList
     if (done.size() <= size_t(c.Area)) done.resize(size_t(c.Area) + 1);
     if (done[size_t(c.Area)]) continue;
     done[size_t(c.Area)] = 1;
-    const int32_t h = NumberHeightFor(std::sqrt(double(c.Room2)));
+    const int32_t h = NumberHeightFor(std::sqrt(double(c.Room2)) * AZoom);
     if (h == 0) continue;
     marks.push_back(Mark(c.At.X + 0.5, c.At.Y + 0.5, h, PaletteDigit(wrong[i].Entry),
-                         APicture.PixelAt(c.At.X, c.At.Y)));
+                         APicture.PixelAt(c.At.X, c.At.Y), AZoom));
   }
   return marks;
 }

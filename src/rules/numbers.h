@@ -59,4 +59,13 @@ int32_t NumberHeightFor(double ARoom);
 // first wrong seed points in the list. None when every seed point is right.
 std::vector<TNumberMark> PlaceNumbers(const TBitmap& APicture, const TColorsList& AList);
 
+// The same for a view that shows the part AVisible of the picture (in its
+// pixels) at AZoom screen pixels a picture pixel: each wrong area with pixels
+// in the part gets its digit at the furthest point of those pixels from the
+// outline and from the part's edges, sized to the room there on the screen
+// (the same heights as at 1x), the mark in the picture's pixels. Areas
+// outside the part get none. The whole picture at 1x is PlaceNumbers above.
+std::vector<TNumberMark> PlaceNumbers(const TBitmap& APicture, const TColorsList& AList,
+                                      const TRect& AVisible, double AZoom);
+
 }  // namespace tintbox

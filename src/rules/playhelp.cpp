@@ -10,8 +10,13 @@
 namespace tintbox {
 
 TPoint FillStartPoint(const TBitmap& APicture, TPoint APoint) {
-  if (APicture.PixelAt(APoint.X, APoint.Y) != clBlack) return APoint;
-  TPoint best = APoint;
+  return FillStartPoint(APicture, TView(), APoint);
+}
+
+TPoint FillStartPoint(const TBitmap& APicture, const TView& AView, TPoint AScreen) {
+  const TPoint at = AView.PictureAt(AScreen.X, AScreen.Y);
+  if (APicture.PixelAt(at.X, at.Y) != clBlack) return at;
+  TPoint best = at;
   int32_t bestDistance = SnapRadius * SnapRadius + 1;
   // Column by column, as the scan goes, so the first of equally near pixels
   // is kept. The point lies inside the picture; its neighbours may not.
@@ -19,10 +24,12 @@ TPoint FillStartPoint(const TBitmap& APicture, TPoint APoint) {
     for (int32_t dy = -SnapRadius; dy <= SnapRadius; ++dy) {
       const int32_t distance = dx * dx + dy * dy;
       if (distance >= bestDistance) continue;
-      const int64_t x = int64_t(APoint.X) + dx, y = int64_t(APoint.Y) + dy;
-      if (x < 0 || y < 0 || x >= APicture.Width() || y >= APicture.Height()) continue;
-      if (APicture.PixelAt(int32_t(x), int32_t(y)) == clBlack) continue;
-      best = TPoint{int32_t(x), int32_t(y)};
+      const TPoint q = AView.PictureAt(
+          int32_t(std::clamp<int64_t>(int64_t(AScreen.X) + dx, INT32_MIN, INT32_MAX)),
+          int32_t(std::clamp<int64_t>(int64_t(AScreen.Y) + dy, INT32_MIN, INT32_MAX)));
+      if (q.X < 0 || q.Y < 0 || q.X >= APicture.Width() || q.Y >= APicture.Height()) continue;
+      if (APicture.PixelAt(q.X, q.Y) == clBlack) continue;
+      best = q;
       bestDistance = distance;
     }
   }

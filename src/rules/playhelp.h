@@ -7,11 +7,13 @@
 
 #include "picture/bitmap.h"
 #include "picture/color.h"
+#include "picture/view.h"
 #include "rules/colorslist.h"
 
 namespace tintbox {
 
-// How far from a click on an outline the fill may start, in picture pixels.
+// How far from a click on an outline the fill may start, in pixels of the
+// screen (picture pixels at 1x).
 inline constexpr int32_t SnapRadius = 3;
 
 // Where a fill for a click at APoint starts: APoint itself unless it is a black
@@ -19,6 +21,13 @@ inline constexpr int32_t SnapRadius = 3;
 // black within SnapRadius (Euclidean; of equally near ones the first in the
 // column-by-column scan). With none, APoint (the fill then paints nothing).
 TPoint FillStartPoint(const TBitmap& APicture, TPoint APoint);
+
+// The same for a click at screen pixel AScreen of a control showing the
+// picture through AView: the picture pixel under it unless that is black;
+// then the picture pixel under the nearest screen pixel within SnapRadius
+// (screen pixels, so the reach on the screen is the same at any zoom) that
+// shows a pixel of the picture that is not black. At 1x, the one above.
+TPoint FillStartPoint(const TBitmap& APicture, const TView& AView, TPoint AScreen);
 
 // The hint's colours: the wrong areas show diagonal stripes of the first two;
 // a small area gets a blue ring edged with white round it, which shows on

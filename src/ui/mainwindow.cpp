@@ -91,6 +91,7 @@ TForm1::TForm1()
   im = new TImage(this);
   Place(im, QRect(2, 2, 640, 480));
   im->setCursor(Qt::CrossCursor);
+  im->SetZoomable(true);
 
   w = new TImage(this);
   Place(w, QRect(176, 104, 256, 256));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "picture/canvas.h"
@@ -15,9 +16,11 @@
 #include "picture/draw.h"
 #include "picture/numbermark.h"
 #include "picture/picture.h"
+#include "picture/view.h"
 #include "widgets/control.h"
 
 class QTimer;
+class QTouchEvent;
 
 namespace tintbox {
 
@@ -57,13 +60,45 @@ class TImage : public TGuarded<QWidget> {
   // Where the picture lands in the client area now.
   TRect DestRect() const;
 
-  // The control shown AFactor times its own size (its geometry set to its own
-  // rectangle times AFactor): the picture is drawn at that factor, nearest
-  // pixel. 1 by default.
+  // The factor the whole window is drawn at (1 at rest): the window sizes the
+  // control to its rectangle at 1x times the factor. A picture drawn at its
+  // own size is drawn AFactor times larger (nearest pixel); a stretched one
+  // fills the control as ever.
   void SetScale(double AFactor);
-  double Scale() const { return FScale; }
-  // The picture pixel under AClientPoint (a point of the control).
+  double Scale() const { return FView.Scale(); }
+
+  // A zoomable control (the picture area) lets the player zoom and pan its
+  // picture: the wheel, a drag that moves more than DragDistance(), the middle
+  // button, and fingers (a tap clicks, one finger pans, two pinch). It shows
+  // its picture at its own size (no stretch, no centring). A new picture
+  // opens at 1x.
+  void SetZoomable(bool AValue);
+  bool Zoomable() const { return FZoomable; }
+  const TView& View() const { return FView; }
+  // Zoom steps in (positive) or out about the middle of the control, and
+  // straight back to 1x; a pan by screen pixels.
+  void ZoomStep(int32_t ASteps);
+  void ResetZoom();
+  void PanBy(int32_t ADX, int32_t ADY);
+  // Told after every change of the view (zoom or pan), when the picture
+  // shows differently.
+  std::function<void()> OnViewChange;
+
+  // The picture pixel under a client point, as the view shows it.
   TPoint PictureAt(QPoint AClientPoint) const;
+  // The client point of the click being handled: where a finger tapped, or
+  // else where the pointer is now.
+  QPoint ClickPoint() const;
+
+  // A frame round APart of the picture (in picture pixels), drawn over the
+  // picture as it is placed: the thumbnail shows where the zoomed view is.
+  // None without a part.
+  void SetViewFrame(std::optional<TRect> APart);
+  const std::optional<TRect>& ViewFrame() const { return FViewFrame; }
+  // The frame's rectangle in the control, and its colours from outside in.
+  QRect ViewFrameRect() const;
+  static constexpr TColor FrameOuter = clWhite;
+  static constexpr TColor FrameInner = RGB(0, 64, 255);
 
   // Paints at once the part of the control that shows APart of the picture
   // (in picture pixels), as after a fill; nothing for an empty part.
@@ -95,12 +130,23 @@ class TImage : public TGuarded<QWidget> {
   std::function<void()> OnRightClick;
 
  protected:
+  bool event(QEvent* AEvent) override;
   void paintEvent(QPaintEvent* AEvent) override;
+  void resizeEvent(QResizeEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
+  void mouseMoveEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
+  void wheelEvent(QWheelEvent* AEvent) override;
 
  private:
   void PictureChanged();
+  bool TouchEvent(QTouchEvent* AEvent);
+  // How far a press or a finger may move and still click.
+  static int DragDistance();
+  // After the view moved: repaint and tell the owner.
+  void ViewChanged(const TView& ABefore);
+  void SyncClient();
+  void Click(Qt::MouseButton AButton);
   // The part of the control that shows APart of the picture.
   QRect ControlRect(const TRect& APart) const;
   void UpdateOpacity();
@@ -114,8 +160,24 @@ class TImage : public TGuarded<QWidget> {
   bool FCenter = false;
   bool FTransparent = false;
   bool FPainting = false;
-  double FScale = 1;
   Qt::MouseButton FPressed = Qt::NoButton;  // the button pressed on the control
+  // A press (or a finger) that has moved too far to click drags the view.
+  QPointF FPressAt, FLastAt;
+  bool FDragging = false;
+  int FWheel = 0;  // wheel turns not yet a whole notch (eighths of a degree)
+  bool FZoomable = false;
+  TView FView;
+  std::optional<TRect> FViewFrame;
+  // Fingers: the touch points followed (a third finger is left out), where
+  // the pinch began, and whether the touch can still be a tap.
+  struct TFinger {
+    int Id = -1;
+    QPointF At;
+  };
+  std::vector<TFinger> FFingers;
+  double FPinchSpan = 0, FPinchZoom = 1;
+  bool FTapping = false;
+  std::optional<QPoint> FTapAt;  // while a tap's click is handled
   // The flashing overlay and its phase: 0, 2, 4 show it; 1, 3, 5 do not.
   std::unique_ptr<TBitmap> FFlashOverlay;
   int FFlashPhase = 0;

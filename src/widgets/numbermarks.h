@@ -18,6 +18,11 @@ namespace tintbox {
 void DrawNumberMark(QPainter& APainter, const QWidget& AControl, const TNumberMark& AMark,
                     QPointF AOrigin = {}, double AScale = 1);
 
+// The same through an image of the digit kept for the next paint, placed to
+// a quarter pixel: for views that are repainted often (a zoomed picture).
+void DrawNumberMarkCached(QPainter& APainter, const QWidget& AControl, const TNumberMark& AMark,
+                          QPointF AOrigin = {}, double AScale = 1);
+
 // The rectangle of the painter's pixels AMark may touch, mapped as above.
 QRect NumberMarkRect(const TNumberMark& AMark, QPointF AOrigin = {}, double AScale = 1);
 

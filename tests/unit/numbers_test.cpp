@@ -232,6 +232,33 @@ TEST(PlaceNumbers, WrongAreasOnlyWithTheirEntrysDigit) {
   EXPECT_TRUE(PlaceNumbers(Original, List).empty());
 }
 
+// Two strips 7 pixels wide: too narrow for a digit at 1x (4 pixels of
+// room). At 4x a view showing the first strip's rows 10 to 39 gives it a digit
+// sized to the 16 screen pixels of room there, in the middle of the part in
+// view (the view's edges count as its outline); the second strip, out of
+// view, gets none.
+TEST(PlaceNumbers, AZoomedViewGivesANarrowAreaItsDigit) {
+  TBitmap Original, Work;
+  Paint(Original, 17, 60, [](int32_t x, int32_t y) {
+    if (y == 0 || y == 59 || x % 8 == 0) return K;
+    return x < 8 ? Orange : Navy;
+  });
+  TColorsList List;
+  EXPECT_TRUE(BlankAndPlace(Original, Work, List).empty());
+  const std::vector<TNumberMark> Marks = PlaceNumbers(Work, List, TRect{0, 10, 9, 40}, 4);
+  ASSERT_EQ(Marks.size(), 1u);
+  EXPECT_EQ(Marks[0].Digit, '1');
+  EXPECT_EQ(Marks[0].X, 4.5);
+  EXPECT_EQ(Marks[0].Y, 24.5);
+  EXPECT_EQ(Marks[0].Height * 4, 20);  // on the screen, within 9 to 24
+  EXPECT_EQ(Marks[0].Halo * 4, NumberHalo(20));
+  // Both strips in view: the second gets its digit too, the first where it was.
+  const std::vector<TNumberMark> Both = PlaceNumbers(Work, List, TRect{0, 10, 17, 40}, 4);
+  ASSERT_EQ(Both.size(), 2u);
+  EXPECT_EQ(Both[0], Marks[0]);
+  EXPECT_EQ(Both[1].X, 12.5);
+}
+
 // Ten colours: the tenth button's digit is 0, as its key; nothing past it.
 TEST(PlaceNumbers, TheTenthButtonIsZero) {
   std::vector<TColor> Colors;

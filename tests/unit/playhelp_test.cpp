@@ -217,5 +217,33 @@ TEST(HintOverlay, RingsStopAtThePictureEdge) {
   EXPECT_EQ(overlay->PixelAt(4, 0), clNone);
 }
 
+// Zoomed, a click on an outline reaches as far on the screen as at 1x: on
+// a one-pixel line, 4 screen pixels wide at 4x, every click finds the area
+// on its nearer side; in the middle of a line three pixels wide nothing is
+// near enough, and the fill starts on black (it paints nothing).
+TEST(FillStartPoint, TheReachIsOnTheScreenAtAnyZoom) {
+  TBitmap bmp;
+  Paint(bmp, 16, 8, {{0, 0, 5, 8, G}, {6, 0, 3, 8, R}, {12, 0, 4, 8, G}});  // black at 5 and 9..11
+  struct Case {
+    double Zoom;
+    TPoint Click, Want;
+  } Cases[] = {
+      {1, {5, 2}, {4, 2}},   // 1x: the pixel before it in the column scan
+      {1, {10, 2}, {8, 2}},  // 1x in a thick line: two pixels away
+      {4, {20, 8}, {4, 2}},  // the line's first screen column
+      {4, {21, 8}, {4, 2}}, {4, {22, 8}, {6, 2}},
+      {4, {23, 8}, {6, 2}}, {4, {40, 8}, {10, 2}},  // the middle of the thick line: black
+      {4, {38, 8}, {8, 2}},
+  };
+  for (const Case& c : Cases) {
+    TView v;
+    v.SetPicture(16, 8);
+    v.SetClient(64, 32);
+    v.ZoomAt(c.Zoom, 0, 0);
+    EXPECT_EQ(FillStartPoint(bmp, v, c.Click), c.Want)
+        << c.Zoom << "x at " << c.Click.X << "," << c.Click.Y;
+  }
+}
+
 }  // namespace
 }  // namespace tintbox

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -37,6 +38,7 @@
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"
 #include "widgets/control.h"
+#include "widgets/image.h"
 
 using namespace tintbox;
 
@@ -1389,4 +1391,285 @@ TEST_F(GameTest, ScaledClicksPickAndFillWhereTheyAreDrawn) {
     }
     EXPECT_TRUE(Form->an->isVisible()) << "solved";
   }
+
+namespace {
+
+// A picture of the area's full size: 15 x 15 squares in a black grid (lines
+// on every 16th row and column), coloured 'a', 'b', 'c' in turn.
+TRows Grid() {
+  TRows Rows(480, std::string(640, '#'));
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (x % 16 && y % 16) Rows[size_t(y)][size_t(x)] = char('a' + (x / 16 + y / 16) % 3);
+  return Rows;
+}
+
+// The square of the grid that holds picture pixel P, as a rectangle.
+QRect SquareOf(QPoint P) {
+  return QRect(P.x() / 16 * 16 + 1, P.y() / 16 * 16 + 1, 15, 15);
+}
+
+class ZoomTest : public GameTest {
+ protected:
+  void StartGrid() {
+    WritePicture(1, Grid());
+    WritePicture(2, Grid());
+    Start();
+    ASSERT_FALSE(Form->Closed());
+  }
+
+  // Notches of the wheel over the picture area's point P (in its pixels).
+  void Wheel(QPoint P, int ANotches, Qt::KeyboardModifiers AShift = Qt::NoModifier) {
+    const QPointF At(P);
+    QWheelEvent E(At, Form->im->mapToGlobal(At), QPoint(), QPoint(0, 120 * ANotches), Qt::NoButton,
+                  AShift, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form->im, &E);
+  }
+
+  // A press at From that moves to To in steps and is released there.
+  void Drag(QPoint From, QPoint To, Qt::MouseButton AButton = Qt::LeftButton) {
+    QWindow* W = Form->windowHandle();
+    const QPoint A = Form->im->mapTo(Form.get(), From), B = Form->im->mapTo(Form.get(), To);
+    QCursor::setPos(Form->mapToGlobal(A));
+    QTest::mousePress(W, AButton, {}, A);
+    for (int k = 1; k <= 4; ++k) QTest::mouseMove(W, A + (B - A) * k / 4);
+    QCursor::setPos(Form->mapToGlobal(B));
+    QTest::mouseRelease(W, AButton, {}, B);
+  }
+
+  // The colour the screen shows at the picture area's point P.
+  TColor SeenAt(const QImage& AShot, QPoint P) const { return PixelOf(AShot, PictureAt + P); }
+
+  // Whether the picture's square holding P is filled with C (every pixel).
+  bool Filled(QPoint P, TColor C) const {
+    const TBitmap& B = *Form->im->Picture().Bitmap();
+    const QRect R = SquareOf(P);
+    for (int y = R.top(); y <= R.bottom(); ++y)
+      for (int x = R.left(); x <= R.right(); ++x)
+        if (B.PixelAt(x, y) != C) return false;
+    return true;
+  }
+
+  QPointingDevice* Touch = QTest::createTouchDevice();
+};
+
+}  // namespace
+
+// The wheel zooms about the pointer: three notches double the zoom and the
+// picture point under the pointer stays there, on the screen; at 4x a click
+// fills the square under the pointer, and back at 1x the screen is what it
+// was, numbers on.
+TEST_F(ZoomTest, TheWheelZoomsAboutThePointerAndAClickFillsWhatIsUnderIt) {
+  StartGrid();
+  const QImage Before = Shot();
+  const QPoint P(300, 200);  // 8 pixels below a grid line
+  EXPECT_EQ(SeenAt(Before, P + QPoint(0, -8)), clBlack);
+  Wheel(P, 3);
+  EXPECT_EQ(Form->im->View().Zoom(), 2);
+  EXPECT_EQ(Form->im->PictureAt(P), (TPoint{300, 200}));
+  // On the screen: the line twice as far above the pointer, twice as thick.
+  const QImage At2 = Shot();
+  EXPECT_EQ(SeenAt(At2, P + QPoint(0, -18)), clWhite);
+  EXPECT_EQ(SeenAt(At2, P + QPoint(0, -17)), clBlack);
+  EXPECT_EQ(SeenAt(At2, P + QPoint(0, -16)), clBlack);
+  EXPECT_EQ(SeenAt(At2, P + QPoint(0, -15)), clWhite);
+  Wheel(P, 2, Qt::ControlModifier);  // Ctrl+wheel zooms as well
+  Wheel(P, 1);
+  ASSERT_EQ(Form->im->View().Zoom(), 4);
+  EXPECT_EQ(Form->im->PictureAt(P), (TPoint{300, 200}));
+
+  // A click at 4x fills the square under the pointer, not the one at 1x.
+  const QPoint Q(100, 50);
+  EXPECT_EQ(Form->im->PictureAt(Q), (TPoint{250, 163}));
+  Pick('b');
+  ClickPicture(Q.x(), Q.y());
+  EXPECT_TRUE(Filled(QPoint(250, 163), Ink('b')));
+  EXPECT_FALSE(Filled(Q, Ink('b')));
+  EXPECT_EQ(SeenAt(Shot(), Q), Ink('b'));
+
+  // Back to 1x with the wheel: the screen is the one at the start but for
+  // the fill.
+  Wheel(P, -9);
+  EXPECT_EQ(Form->im->View().Zoom(), 1);
+  const QImage After = Shot();
+  for (const QPoint& C : Changes(Before, After))
+    ASSERT_TRUE(SquareOf(QPoint(250, 163)).translated(PictureAt).contains(C))
+        << "changed at " << C.x() << "," << C.y();
+  EXPECT_EQ(SeenAt(After, QPoint(250, 163)), Ink('b'));
+
+  // With the numbers on: the squares are too small for a digit at 1x, and
+  // get one at 4x; back at 1x the screen is as it was.
+  Key(Qt::Key_N);
+  const QImage On = Shot();
+  Wheel(P, 6);
+  // The middle of the square under the pointer, on the screen.
+  const QPoint Middle(int(296.5 * 4 - 901.5), int(200.5 * 4 - 601.5));
+  const QImage Zoomed = Shot();
+  int Ink = 0;
+  for (int y = -8; y <= 8; ++y)
+    for (int x = -8; x <= 8; ++x) Ink += SeenAt(Zoomed, Middle + QPoint(x, y)) == clBlack;
+  EXPECT_GT(Ink, 10) << "no digit in the square at 4x";
+  Wheel(P, -6);
+  EXPECT_TRUE(Shot() == On);
+}
+
+// Zoomed, a press that moves drags the picture along and fills nothing; one
+// that wobbles less than a drag still fills; the middle button drags too.
+// At 1x there is nothing to drag: a press that moves fills as it always has.
+TEST_F(ZoomTest, ADragPansAndFillsNothing) {
+  StartGrid();
+  const TRows Blank = Blanked(Grid());
+  Pick('a');
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_Equal);
+  Key(Qt::Key_Plus, Qt::KeypadModifier);
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_Plus);
+  ASSERT_EQ(Form->im->View().Zoom(), 4);
+  const QImage Before = Shot();
+  Drag(QPoint(320, 240), QPoint(220, 190));
+  EXPECT_EQ(RowsOf(*Form->im->Picture().Bitmap()), Blank) << "a drag filled";
+  const QImage Moved = Shot();
+  for (const QPoint& P : {QPoint(10, 10), QPoint(300, 200), QPoint(500, 400)})
+    EXPECT_EQ(SeenAt(Moved, P), SeenAt(Before, P + QPoint(100, 50))) << P.x() << "," << P.y();
+  // The middle button drags as well.
+  Drag(QPoint(220, 190), QPoint(320, 240), Qt::MiddleButton);
+  EXPECT_TRUE(Shot() == Before);
+  // A drag stops where the picture would leave the area.
+  Drag(QPoint(10, 10), QPoint(630, 470));
+  Drag(QPoint(10, 10), QPoint(630, 470));
+  EXPECT_EQ(Form->im->View().OriginX(), 0);
+  EXPECT_EQ(Form->im->View().OriginY(), 0);
+  EXPECT_EQ(RowsOf(*Form->im->Picture().Bitmap()), Blank);
+  // A wobble of two pixels is a click.
+  Drag(QPoint(100, 100), QPoint(102, 101));
+  EXPECT_TRUE(Filled(QPoint(25, 25), Ink('a')));
+  // At 1x (Z) a press that moves is a click, as ever.
+  Key(Qt::Key_Z);
+  EXPECT_EQ(Form->im->View().Zoom(), 1);
+  Drag(QPoint(300, 40), QPoint(330, 40));
+  EXPECT_TRUE(Filled(QPoint(330, 40), Ink('a')));
+}
+
+// The zoom keys step about the middle; - stops at 1x; zoomed, the arrows
+// pan (the pages still move between pictures); a new picture opens at 1x.
+TEST_F(ZoomTest, KeysZoomPanAndANewPictureOpensAtOneX) {
+  StartGrid();
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_Plus);
+  EXPECT_EQ(Form->im->View().Zoom(), 2);
+  EXPECT_EQ(Form->im->PictureAt(QPoint(320, 240)), (TPoint{320, 240}));
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Form->index->Caption(), QStringLiteral("1/2")) << "an arrow moved on while zoomed";
+  EXPECT_EQ(Form->im->PictureAt(QPoint(320, 240)), (TPoint{280, 240}));
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Form->im->PictureAt(QPoint(320, 240)), (TPoint{280, 270}));
+  for (int k = 0; k < 5; ++k) Key(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(Form->im->View().Zoom(), 1);
+  Key(Qt::Key_Plus);
+  Key(Qt::Key_PageDown);
+  EXPECT_EQ(Form->index->Caption(), QStringLiteral("2/2"));
+  EXPECT_EQ(Form->im->View().Zoom(), 1);
+  EXPECT_FALSE(Form->ex->ViewFrame());
+}
+
+// While zoomed the thumbnail frames the part in view, and the frame follows
+// a pan; at 1x it has none.
+TEST_F(ZoomTest, TheThumbnailFramesThePartInView) {
+  StartGrid();
+  const QImage Before = Form->ex->grab().toImage();
+  for (int k = 0; k < 6; ++k) Key(Qt::Key_Plus);  // 4x about the middle
+  ASSERT_TRUE(Form->ex->ViewFrame());
+  EXPECT_EQ(*Form->ex->ViewFrame(), (TRect{240, 180, 400, 300}));
+  auto FrameAt = [&](QPoint AInThumbnail) {
+    return QColorToColor(Form->ex->grab().toImage().pixelColor(AInThumbnail));
+  };
+  // 340 x 255 for 640 x 480: the part from (127, 95) to (212, 159).
+  EXPECT_EQ(FrameAt(QPoint(127, 120)), TImage::FrameInner);
+  EXPECT_EQ(FrameAt(QPoint(126, 120)), TImage::FrameOuter);
+  EXPECT_EQ(FrameAt(QPoint(211, 120)), TImage::FrameInner);
+  EXPECT_EQ(FrameAt(QPoint(170, 95)), TImage::FrameInner);
+  EXPECT_EQ(FrameAt(QPoint(170, 158)), TImage::FrameInner);
+  EXPECT_NE(FrameAt(QPoint(170, 120)), TImage::FrameInner);
+  Drag(QPoint(400, 300), QPoint(0, 0));
+  EXPECT_EQ(*Form->ex->ViewFrame(), (TRect{340, 255, 500, 375}));
+  EXPECT_NE(FrameAt(QPoint(127, 120)), TImage::FrameInner);
+  EXPECT_EQ(FrameAt(QPoint(180, 150)), TImage::FrameInner);
+  Key(Qt::Key_Z);
+  EXPECT_FALSE(Form->ex->ViewFrame());
+  EXPECT_TRUE(Form->ex->grab().toImage() == Before);
+}
+
+// Fingers: a tap fills where it touched (not where the pointer is), one
+// finger pans the zoomed picture and fills nothing, two pinch about the
+// point between them, and a second finger never turns into a click.
+TEST_F(ZoomTest, TapDragAndPinch) {
+  StartGrid();
+  const TRows Blank = Blanked(Grid());
+  Pick('c');
+  QCursor::setPos(Form->mapToGlobal(QPoint(900, 400)));  // off the picture
+  const QPoint Tap = Form->im->mapTo(Form.get(), QPoint(40, 40));
+  QTest::touchEvent(Form.get(), Touch).press(0, Tap);
+  QTest::touchEvent(Form.get(), Touch).release(0, Tap);
+  EXPECT_TRUE(Filled(QPoint(40, 40), Ink('c'))) << "a tap at 1x";
+  TRows Work = RowsOf(*Form->im->Picture().Bitmap());
+
+  // Two fingers 100 pixels apart about (300, 200) spread to 400: 4x about
+  // that point, which stays under them.
+  const QPoint C = Form->im->mapTo(Form.get(), QPoint(300, 200));
+  QTest::touchEvent(Form.get(), Touch).press(0, C - QPoint(50, 0));
+  QTest::touchEvent(Form.get(), Touch).stationary(0).press(1, C + QPoint(50, 0));
+  for (int d = 50; d <= 200; d += 50)
+    QTest::touchEvent(Form.get(), Touch).move(0, C - QPoint(d, 0)).move(1, C + QPoint(d, 0));
+  QTest::touchEvent(Form.get(), Touch).release(0, C - QPoint(200, 0)).stationary(1);
+  QTest::touchEvent(Form.get(), Touch).release(1, C + QPoint(200, 0));
+  EXPECT_NEAR(Form->im->View().Zoom(), 4, 1e-9);
+  EXPECT_EQ(Form->im->PictureAt(QPoint(300, 200)), (TPoint{300, 200}));
+  EXPECT_EQ(RowsOf(*Form->im->Picture().Bitmap()), Work) << "a pinch filled";
+
+  // One finger dragged 100 pixels left pans by as much.
+  const QPoint From = Form->im->mapTo(Form.get(), QPoint(300, 200));
+  QTest::touchEvent(Form.get(), Touch).press(0, From);
+  for (int k = 1; k <= 4; ++k)
+    QTest::touchEvent(Form.get(), Touch).move(0, From - QPoint(25 * k, 0));
+  QTest::touchEvent(Form.get(), Touch).release(0, From - QPoint(100, 0));
+  EXPECT_EQ(Form->im->PictureAt(QPoint(200, 200)), (TPoint{300, 200}));
+  EXPECT_EQ(RowsOf(*Form->im->Picture().Bitmap()), Work) << "a drag filled";
+
+  // A tap at 4x fills the square under the finger.
+  const TPoint Under = Form->im->PictureAt(QPoint(500, 100));
+  QTest::touchEvent(Form.get(), Touch).press(0, Form->im->mapTo(Form.get(), QPoint(500, 100)));
+  QTest::touchEvent(Form.get(), Touch).release(0, Form->im->mapTo(Form.get(), QPoint(500, 100)));
+  EXPECT_TRUE(Filled(QPoint(Under.X, Under.Y), Ink('c')));
+  Work = RowsOf(*Form->im->Picture().Bitmap());
+
+  // Two fingers that touch and lift without moving click nothing.
+  const QPoint T1 = Form->im->mapTo(Form.get(), QPoint(100, 300));
+  const QPoint T2 = Form->im->mapTo(Form.get(), QPoint(500, 300));
+  QTest::touchEvent(Form.get(), Touch).press(0, T1).press(1, T2);
+  QTest::touchEvent(Form.get(), Touch).release(0, T1).stationary(1);
+  QTest::touchEvent(Form.get(), Touch).release(1, T2);
+  EXPECT_EQ(RowsOf(*Form->im->Picture().Bitmap()), Work) << "a second finger clicked";
+}
+
+// The panel answers taps too: a palette button picks, the counter asks,
+// the arrow moves on.
+TEST_F(ZoomTest, ThePanelAnswersTaps) {
+  StartGrid();
+  auto TapOn = [&](QWidget* AWidget) {
+    const QPoint P = AWidget->mapTo(Form.get(), AWidget->rect().center());
+    QTest::touchEvent(Form.get(), Touch).press(0, P);
+    QTest::touchEvent(Form.get(), Touch).release(0, P);
+  };
+  TFlatButton* Last = Palette().back();
+  ASSERT_NE(Last->Color(), Form->im->Canvas().Brush.Color());
+  TapOn(Last);
+  EXPECT_EQ(Form->im->Canvas().Brush.Color(), Last->Color());
+  Dialogs.Confirm = false;
+  TapOn(Form->index);
+  EXPECT_EQ(Dialogs.Queries.size(), 1u) << "the counter asks for a number";
+  TapOn(Form->maxbtn);
+  EXPECT_EQ(Form->index->Caption(), QStringLiteral("2/2"));
 }
