@@ -16,22 +16,35 @@ namespace {
 
 using namespace tintbox;
 
-void BM_PlaceNumbers(benchmark::State& state) {
-  // Picture 1 of the bundled set, opened as the game opens it, then every
-  // seeded area filled with a colour of no entry, so that every one of them
-  // is wrong and gets its number.
+// Picture 1 of the bundled set, opened as the game opens it, then every
+// seeded area filled with a colour of no entry, so that every one of them is
+// wrong and gets its number.
+struct TAllWrong {
   TPicture picture;
-  picture.LoadFromFile(std::string(TINTBOX_SOURCE_DIR) + "/img/1.bmp");
-  TBitmap& bitmap = *picture.Bitmap();
   TColorsList list;
-  TRandom random(1);
-  ScanPicture(bitmap, list);
-  list.Shuffle(random);
-  TCanvas& canvas = bitmap.Canvas();
-  canvas.Brush.SetColor(RGB(1, 2, 3));
-  for (const TPColors& entry : list.colors)
-    for (const TPoint& p : entry.points)
-      if (canvas.Pixels(p.X, p.Y) != RGB(1, 2, 3)) canvas.FloodFill(p.X, p.Y, clBlack, fsBorder);
+  TBitmap& bitmap;
+
+  TAllWrong() : bitmap(Load(picture)) {
+    TRandom random(1);
+    ScanPicture(bitmap, list);
+    list.Shuffle(random);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.SetColor(RGB(1, 2, 3));
+    for (const TPColors& entry : list.colors)
+      for (const TPoint& p : entry.points)
+        if (canvas.Pixels(p.X, p.Y) != RGB(1, 2, 3)) canvas.FloodFill(p.X, p.Y, clBlack, fsBorder);
+  }
+
+  static TBitmap& Load(TPicture& APicture) {
+    APicture.LoadFromFile(std::string(TINTBOX_SOURCE_DIR) + "/img/1.bmp");
+    return *APicture.Bitmap();
+  }
+};
+
+void BM_PlaceNumbers(benchmark::State& state) {
+  TAllWrong wrong;
+  TBitmap& bitmap = wrong.bitmap;
+  TColorsList& list = wrong.list;
   size_t placed = 0;
   for (auto _ : state) {
     const std::vector<TNumberMark> marks = PlaceNumbers(bitmap, list);
@@ -50,18 +63,9 @@ namespace {
 // The same picture, every area wrong, placed for the view one wheel notch in
 // about its middle: the largest part a zoomed view shows, so the costliest.
 void BM_PlaceNumbersZoomed(benchmark::State& state) {
-  TPicture picture;
-  picture.LoadFromFile(std::string(TINTBOX_SOURCE_DIR) + "/img/1.bmp");
-  TBitmap& bitmap = *picture.Bitmap();
-  TColorsList list;
-  TRandom random(1);
-  ScanPicture(bitmap, list);
-  list.Shuffle(random);
-  TCanvas& canvas = bitmap.Canvas();
-  canvas.Brush.SetColor(RGB(1, 2, 3));
-  for (const TPColors& entry : list.colors)
-    for (const TPoint& p : entry.points)
-      if (canvas.Pixels(p.X, p.Y) != RGB(1, 2, 3)) canvas.FloodFill(p.X, p.Y, clBlack, fsBorder);
+  TAllWrong wrong;
+  TBitmap& bitmap = wrong.bitmap;
+  TColorsList& list = wrong.list;
   TView view;
   view.SetPicture(bitmap.Width(), bitmap.Height());
   view.SetClient(640, 480);

@@ -1391,6 +1391,7 @@ TEST_F(GameTest, ScaledClicksPickAndFillWhereTheyAreDrawn) {
     }
     EXPECT_TRUE(Form->an->isVisible()) << "solved";
   }
+}
 
 namespace {
 
