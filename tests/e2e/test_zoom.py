@@ -59,8 +59,13 @@ class Zoom(harness.TestCase):
         return harness.wait_for(what, check)
 
     def wheel(self, px, py, button, notches):
+        x, y = self.win.picture(px, py)
+        # mousemove --sync waits for the pointer to move: not when it is there already.
+        if self.display.run("xdotool", "getmouselocation", "--shell").split()[:2] != [f"X={x}",
+                                                                                      f"Y={y}"]:
+            self.display.run("xdotool", "mousemove", "--sync", str(x), str(y))
         for _ in range(notches):
-            self.display.click(*self.win.picture(px, py), button=button)
+            self.display.run("xdotool", "click", str(button))
 
     def picture_at(self, shot, px, py):
         return shot.pixel(*self.win.picture(px, py))
