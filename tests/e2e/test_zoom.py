@@ -10,7 +10,7 @@ import tempfile
 import time
 
 import harness
-from harness import WHITE, BLACK, layout
+from harness import WHITE, BLACK
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 UP, DOWN = 4, 5  # the wheel's notches as buttons: away from the player zooms in
@@ -100,10 +100,10 @@ class Zoom(harness.TestCase):
         self.wheel(*q, DOWN, 6)
         at1x = self.settled("1x with the fill", lambda s: self.picture_at(s, ax, ay) == want)
         # Only the seed's area changed: where the 4x click would have landed at 1x is as it was.
-        picture = harness.Image(*layout.PICTURE, self.win.picture_area(off))
+        picture = harness.Image(*self.win.size("im"), self.win.picture_area(off))
         filled = area(picture, (ax, ay))
-        for y in range(0, layout.PICTURE[1], 2):
-            for x in range(0, layout.PICTURE[0], 2):
+        for y in range(0, self.win.size("im")[1], 2):
+            for x in range(0, self.win.size("im")[0], 2):
                 if (x, y) not in filled:
                     self.assertEqual(self.picture_at(at1x, x, y), self.picture_at(off, x, y),
                                      f"changed at {x},{y}")
@@ -136,7 +136,7 @@ class Zoom(harness.TestCase):
         self.display.key("n")
         on4 = self.settled("the digits at 4x", lambda s: s.data != off4.data)
         x0, y0 = self.win.picture(0, 0)
-        width, height = layout.PICTURE
+        width, height = self.win.size("im")
         changed = [(x, y) for y in range(y0, y0 + height) for x in range(x0, x0 + width)
                    if on4.pixel(x, y) != off4.pixel(x, y)]
         # The digits whose middle shows a pixel of the ray.
