@@ -75,8 +75,12 @@ void BM_MemsetArea(benchmark::State& state) {
 }
 BENCHMARK(BM_MemsetArea);
 
+// Both walks start their loops on a cache line of their own, so that where
+// the linker happens to put them does not decide the figure.
+#define TINTBOX_ALIGNED_LOOPS __attribute__((optimize("align-loops=64")))
+
 // Every pixel of a 640x480 picture read once, as the game's scan does.
-void BM_PixelsRead(benchmark::State& state) {
+TINTBOX_ALIGNED_LOOPS void BM_PixelsRead(benchmark::State& state) {
   TBitmap bitmap;
   FramedArea(bitmap);
   const TCanvas& canvas = bitmap.Canvas();
@@ -89,7 +93,7 @@ void BM_PixelsRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PixelsRead);
 
-void BM_PlainWalk(benchmark::State& state) {
+TINTBOX_ALIGNED_LOOPS void BM_PlainWalk(benchmark::State& state) {
   TBitmap bitmap;
   FramedArea(bitmap);
   const TColor* pixels = bitmap.Pixels();
